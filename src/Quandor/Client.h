@@ -1,0 +1,47 @@
+#pragma once
+// A named client bound to one broker: it puts requests to the broker and
+// prints the quotes it gets back.
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+namespace Quandor {
+
+class Quandor;
+
+class Client_Base {
+ public:
+  // Keeps its own copy of `name`. The broker is not owned and must outlive the
+  // client.
+  Client_Base(std::string name, Quandor* broker)
+      : name_(std::move(name)), broker_(broker) {}
+
+  // A copy of the client's name.
+  std::string name() const { return name_; }
+
+  // Puts one request for the `count` names starting at `stocks` to the broker
+  // and writes to standard output the line "<name>:", the quote of each listed
+  // name in list order, one per line, and an empty line, flushing every line.
+  void run(std::string* stocks, std::uint32_t count) const;
+
+  // As above, writing to `out` instead of standard output.
+  void run(std::string* stocks, std::uint32_t count, std::ostream& out) const;
+
+ private:
+  std::string name_;
+  const Quandor* broker_;
+};
+
+class Client : public Client_Base {
+ public:
+  // A client whose account starts at a balance of 0.
+  Client(std::string name, Quandor* broker)
+      : Client_Base(std::move(name), broker) {}
+
+ private:
+  float balance_ = 0.0F;
+};
+
+}  // namespace Quandor

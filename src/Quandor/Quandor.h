@@ -1,0 +1,27 @@
+#pragma once
+// The broker: answers each request with a new quote sheet filled from the
+// quote store it owns.
+
+#include <memory>
+
+#include "Quandor/DBBroker.h"
+#include "Quandor/StockInfo.h"
+#include "Quandor/StockInfoRequest.h"
+
+namespace Quandor {
+
+class Quandor {
+ public:
+  // A broker whose store holds the seed stocks.
+  Quandor() = default;
+
+  // A new sheet holding, for each distinct name of the request, the store's
+  // quote (a quiet NaN for a name not stored). The caller owns the sheet, so
+  // it is released exactly once; the broker itself never changes.
+  std::unique_ptr<StockInfo> collectInfo(const StockInfoRequest& request) const;
+
+ private:
+  DBBroker db_;
+};
+
+}  // namespace Quandor

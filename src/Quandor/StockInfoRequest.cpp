@@ -1,0 +1,1 @@
+#include "Quandor/StockInfoRequest.h"
