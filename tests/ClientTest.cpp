@@ -7,11 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "FloatBits.h"
 #include "Quandor/Quandor.h"
+#include "Quandor/StockInfoRequest.h"
 
 namespace {
 
 using Quandor::Client;
+using Quandor::StockInfoRequest;
 
 // Sends everything written to std::cout to a string for the fixture's life.
 class ClientTest : public ::testing::Test {
@@ -94,6 +97,37 @@ TEST_F(ClientTest, NameIsTheClientsOwnCopy) {
   const Client client(name, &broker_);
   name[0] = 'X';
   EXPECT_EQ(client.name(), "Orvik");
+}
+
+TEST_F(ClientTest, NewClientHasBalanceZero) {
+  const Client client("Orvik", &broker_);
+  EXPECT_EQ(bitsOf(client.balance()), 0U);
+}
+
+TEST_F(ClientTest, ChargeTakesEachPriceFromTheBalance) {
+  std::string stocks[] = {"Siemens", "IBM", "Oracle", "Microsoft"};
+  Client client("Orvik", &broker_);
+  client.charge(StockInfoRequest(stocks, 4));
+  EXPECT_EQ(bitsOf(client.balance()), 0xC0CC28F6U);  // -6.38
+  client.charge(StockInfoRequest(stocks, 2));
+  EXPECT_EQ(bitsOf(client.balance()), 0xC1451EB8U);  // -12.32
+  EXPECT_EQ(printed(), "");
+}
+
+TEST_F(ClientTest, ChargeOfZeroStocksTakesTheBaseFeeAndTax) {
+  Client client("Orvik", &broker_);
+  client.charge(StockInfoRequest(nullptr, 0));
+  EXPECT_EQ(client.balance(), -5.5F);
+}
+
+TEST_F(ClientTest, ChargingARequestTwiceTakesItsPriceTwice) {
+  std::string stocks[] = {"IBM"};
+  const StockInfoRequest request(stocks, 1);
+  Client client("Talyn", &broker_);
+  client.charge(request);
+  client.charge(request);
+  EXPECT_EQ(client.balance(), -(request.price() + request.price()));
+  EXPECT_EQ(client.balance(), -11.44F);
 }
 
 }  // namespace

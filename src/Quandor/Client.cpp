@@ -22,4 +22,8 @@ void Client_Base::run(std::string* stocks, std::uint32_t count,
   out << std::endl;
 }
 
+void Client::charge(const StockInfoRequest& request) {
+  balance_ -= request.price();
+}
+
 }  // namespace Quandor

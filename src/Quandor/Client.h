@@ -1,6 +1,6 @@
 #pragma once
-// A named client bound to one broker: it puts requests to the broker and
-// prints the quotes it gets back.
+// A named client bound to one broker: it puts requests to the broker, prints
+// the quotes it gets back, and keeps an account that requests are charged to.
 
 #include <cstdint>
 #include <iosfwd>
@@ -10,6 +10,7 @@
 namespace Quandor {
 
 class Quandor;
+class StockInfoRequest;
 
 class Client_Base {
  public:
@@ -39,6 +40,13 @@ class Client : public Client_Base {
   // A client whose account starts at a balance of 0.
   Client(std::string name, Quandor* broker)
       : Client_Base(std::move(name), broker) {}
+
+  // The account's balance: 0, less every price charged so far.
+  float balance() const { return balance_; }
+
+  // Takes the price of `request` from the balance, in single precision. The
+  // request is only priced: it is not run and the broker is not asked.
+  void charge(const StockInfoRequest& request);
 
  private:
   float balance_ = 0.0F;

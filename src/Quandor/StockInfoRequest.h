@@ -1,5 +1,5 @@
 #pragma once
-// A request for the quotes of a caller's list of stocks.
+// A request for the quotes of a caller's list of stocks, and what it costs.
 
 #include <cstdint>
 #include <string>
@@ -25,12 +25,28 @@ class StockInfoRequest_Base {
   std::uint32_t count_;
 };
 
-// The request the broker answers.
+// The request the broker answers. Its price depends on the count alone and is
+// computed in single precision, each operation rounded on its own; the pricing
+// is compiled out of line so that the caller's floating-point flags cannot
+// change its last bit.
 class StockInfoRequest : public StockInfoRequest_Base {
  public:
+  static constexpr float kBaseFee = 5.0F;
+  static constexpr float kRatePerStock = 0.2F;
+  static constexpr float kTaxRate = 0.1F;
+
   // Refers to the `count` names starting at `stocks`.
   StockInfoRequest(std::string* stocks, std::uint32_t count)
       : StockInfoRequest_Base(stocks, count) {}
+
+  // The base fee plus the rate for each requested stock.
+  float basicPrice() const;
+
+  // The tax on the basic price.
+  float tax() const;
+
+  // The basic price with its tax added: what a client is charged.
+  float price() const;
 };
 
 }  // namespace Quandor

@@ -1,0 +1,57 @@
+#include "Quandor/StockInfoRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+#include "FloatBits.h"
+
+namespace {
+
+using Quandor::StockInfoRequest;
+
+TEST(StockInfoRequestTest, RefersToTheCallersList) {
+  std::string stocks[] = {"IBM", "Oracle"};
+  const StockInfoRequest request(stocks, 2);
+  EXPECT_EQ(request.getStocks(), stocks);
+  EXPECT_EQ(request.num(), 2U);
+}
+
+// The bits are those of single-precision arithmetic with every operation
+// rounded on its own; a fused multiply-add changes the last bit for 13.
+TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
+  const struct {
+    std::uint32_t count;
+    std::uint32_t basicPrice;
+    std::uint32_t tax;
+    std::uint32_t price;
+  } kCases[] = {
+      {0, 0x40A00000, 0x3F000000, 0x40B00000},           // 5, 0.5, 5.5
+      {1, 0x40A66666, 0x3F051EB8, 0x40B70A3D},           // 5.2, 0.52, 5.72
+      {2, 0x40ACCCCD, 0x3F0A3D71, 0x40BE147B},           // 5.4, 0.54, 5.94
+      {4, 0x40B9999A, 0x3F147AE2, 0x40CC28F6},           // 5.8, 0.58, 6.38
+      {13, 0x40F33334, 0x3F428F5D, 0x4105C290},          // 7.6, 0.76, 8.36
+      {100, 0x41C80000, 0x40200000, 0x41DC0000},         // 25, 2.5, 27.5
+      {4294967295, 0x4E4CCCCD, 0x4CA3D70B, 0x4E6147AE},  // 8.58993e+08, ...
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.count);
+    // The price never reads the list, so no list stands behind the count.
+    const StockInfoRequest request(nullptr, c.count);
+    EXPECT_EQ(bitsOf(request.basicPrice()), c.basicPrice);
+    EXPECT_EQ(bitsOf(request.tax()), c.tax);
+    EXPECT_EQ(bitsOf(request.price()), c.price);
+  }
+}
+
+TEST(StockInfoRequestTest, SameCountSamePriceWhateverTheNames) {
+  std::string seeds[] = {"Siemens", "IBM", "Oracle"};
+  std::string others[] = {"nobody", "", "nobody"};
+  const StockInfoRequest a(seeds, 3);
+  const StockInfoRequest b(others, 3);
+  EXPECT_EQ(bitsOf(a.price()), bitsOf(b.price()));
+  EXPECT_EQ(bitsOf(a.basicPrice()), bitsOf(b.basicPrice()));
+}
+
+}  // namespace
