@@ -4,7 +4,17 @@
 add_library(quandor_warnings INTERFACE)
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  target_compile_options(quandor_warnings INTERFACE -Wall -Wextra -Wpedantic)
+  target_compile_options(
+    quandor_warnings
+    INTERFACE -Wall
+              -Wextra
+              -Wpedantic
+              -Wshadow
+              -Wconversion
+              -Wsign-conversion
+              -Wold-style-cast
+              -Wnon-virtual-dtor
+              -Wdouble-promotion)
   if(QUANDOR_WARNINGS_AS_ERRORS)
     target_compile_options(quandor_warnings INTERFACE -Werror)
   endif()
@@ -17,7 +27,9 @@ endif()
 
 # Standard C++17 without extensions, and the project's warnings.
 function(quandor_target_defaults target)
-  set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  set_target_properties(
+    ${target} PROPERTIES CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON
+                         CXX_EXTENSIONS OFF)
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:quandor_warnings>)
 endfunction()

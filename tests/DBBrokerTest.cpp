@@ -30,8 +30,8 @@ TEST(DBBrokerTest, HoldsExactlyTheSeedQuotes) {
 }
 
 TEST(DBBrokerTest, AbsentNameGivesNaNAndAddsNothing) {
-  const char* const kAbsent[] = {"ibm", "Ibm", "IBM ", " IBM", "SIEMENS", "",
-                                 "Microsof"};
+  const char* const kAbsent[] = {"ibm",     "Ibm", "IBM ",    " IBM",
+                                 "SIEMENS", "",    "Microsof"};
   const DBBroker db;
   for (const char* name : kAbsent) {
     SCOPED_TRACE(name);

@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 extern char** environ;
 
@@ -26,7 +28,7 @@ struct Outcome {
   std::string err;
 };
 
-// Runs `program` with `args`, its standard output and error sent to files.
+// Runs the demo with `args`, its standard output and error sent to files.
 Outcome runDemo(std::vector<std::string> args) {
   char dirTemplate[] = "/tmp/quandor-demo-XXXXXX";
   const char* dir = mkdtemp(dirTemplate);
@@ -42,7 +44,8 @@ Outcome runDemo(std::vector<std::string> args) {
                                    O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::string program = QUANDOR_DEMO;
   std::vector<char*> argv{program.data()};
-  for (auto& arg : args) argv.push_back(arg.data());
+  std::transform(args.begin(), args.end(), std::back_inserter(argv),
+                 [](std::string& arg) { return arg.data(); });
   argv.push_back(nullptr);
 
   Outcome outcome;

@@ -42,12 +42,15 @@ TEST(QuandorTest, CollectInfoHoldsEachDistinctListedName) {
         {"IBM", kIbm},
         {"Oracle", kOracle},
         {"Microsoft", kMicrosoft}}},
-      {"a name twice", {"IBM", "Oracle", "IBM"}, 3,
+      {"a name twice",
+       {"IBM", "Oracle", "IBM"},
+       3,
        {{"IBM", kIbm}, {"Oracle", kOracle}}},
-      {"only the first count names", {"IBM", "Oracle", "Siemens"}, 2,
+      {"only the first count names",
+       {"IBM", "Oracle", "Siemens"},
+       2,
        {{"IBM", kIbm}, {"Oracle", kOracle}}},
-      {"a name not stored", {"ibm", "IBM"}, 2,
-       {{"ibm", kNaN}, {"IBM", kIbm}}},
+      {"a name not stored", {"ibm", "IBM"}, 2, {{"ibm", kNaN}, {"IBM", kIbm}}},
   };
   const Quandor::Quandor broker;
   for (const auto& c : kCases) {

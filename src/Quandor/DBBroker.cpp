@@ -1,12 +1,27 @@
 #include "Quandor/DBBroker.h"
 
+#include <array>
+
 namespace Quandor {
 
+namespace {
+
+struct Seed {
+  const char* name;
+  float quote;
+};
+
+constexpr std::array<Seed, 4> kSeeds{{
+    {"Siemens", 98.23F},
+    {"IBM", 98.73F},
+    {"Oracle", 58.44F},
+    {"Microsoft", 48.13F},
+}};
+
+}  // namespace
+
 DBBroker::DBBroker() {
-  put("Siemens", 98.23F);
-  put("IBM", 98.73F);
-  put("Oracle", 58.44F);
-  put("Microsoft", 48.13F);
+  for (const Seed& seed : kSeeds) put(seed.name, seed.quote);
 }
 
 }  // namespace Quandor

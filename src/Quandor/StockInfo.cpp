@@ -1,3 +1,3 @@
-// The sheet's operations are one-liners kept in the header so that the broker's
-// loop over a request can inline them; this unit checks the header stands alone.
+// The sheet's operations are one-liners in the header, where the broker's loop
+// inlines them; this unit proves the header stands alone.
 #include "Quandor/StockInfo.h"

@@ -1,0 +1,145 @@
+// Drives the store, the broker and a client with arbitrary names, lists and
+// counts, and checks what must hold whatever the input.
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Quandor/Client.h"
+#include "Quandor/DBBroker.h"
+#include "Quandor/Quandor.h"
+#include "Quandor/StockInfoRequest.h"
+
+namespace {
+
+constexpr std::size_t kMaxNameLength = 300;
+constexpr std::uint32_t kMaxListLength = 64;
+// Six significant digits round-trip a quote to within a relative 5e-6.
+constexpr double kPrintTolerance = 1e-5;
+
+void require(bool holds) {
+  if (!holds) std::abort();
+}
+
+std::uint32_t bitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// Seeded names, their near misses, and arbitrary bytes.
+std::string consumeName(FuzzedDataProvider& data) {
+  static constexpr std::array<const char*, 8> kKnown{
+      "Siemens", "IBM", "Oracle", "Microsoft", "ibm", "Ibm", "IBM ", ""};
+  const auto pick = data.ConsumeIntegralInRange<std::size_t>(0, 9);
+  if (pick < kKnown.size()) return kKnown.at(pick);
+  if (pick == kKnown.size()) return {"IBM\0", 4};
+  return data.ConsumeRandomLengthString(kMaxNameLength);
+}
+
+std::vector<std::string> consumeList(FuzzedDataProvider& data) {
+  std::vector<std::string> list(
+      data.ConsumeIntegralInRange<std::uint32_t>(0, kMaxListLength));
+  for (auto& name : list) name = consumeName(data);
+  return list;
+}
+
+void putAndGet(FuzzedDataProvider& data, Quandor::DBBroker& db) {
+  const std::string name = consumeName(data);
+  const bool wasStored = db.count(name) != 0;
+  const std::size_t sizeBefore = db.size();
+  if (data.ConsumeBool()) {
+    const auto value = data.ConsumeFloatingPoint<float>();
+    db.put(name, value);
+    require(bitsOf(db.get(name)) == bitsOf(value));
+    require(db.size() == sizeBefore + (wasStored ? 0 : 1));
+  } else {
+    const float quote = db.get(name);
+    require(db.size() == sizeBefore);
+    require(wasStored ? bitsOf(quote) == bitsOf(db.find(name)->second)
+                      : std::isnan(quote));
+  }
+}
+
+void collect(FuzzedDataProvider& data, const Quandor::Quandor& broker,
+             const Quandor::DBBroker& seeds) {
+  std::vector<std::string> list = consumeList(data);
+  const std::vector<std::string> before = list;
+  const auto count = data.ConsumeIntegralInRange<std::uint32_t>(
+      0, static_cast<std::uint32_t>(list.size()));
+  const auto sheet =
+      broker.collectInfo(Quandor::StockInfoRequest(list.data(), count));
+  const std::set<std::string> listed(list.begin(), list.begin() + count);
+  require(sheet->size() == listed.size());
+  for (const auto& name : listed) {
+    require(bitsOf(sheet->getQuote(name)) == bitsOf(seeds.get(name)));
+  }
+  require(list == before);
+}
+
+void run(FuzzedDataProvider& data, Quandor::Quandor& broker,
+         const Quandor::DBBroker& seeds) {
+  Quandor::Client client(data.ConsumeRandomLengthString(kMaxNameLength),
+                         &broker);
+  std::vector<std::string> list = consumeList(data);
+  const auto count = data.ConsumeIntegralInRange<std::uint32_t>(
+      0, static_cast<std::uint32_t>(list.size()));
+  std::ostringstream out;
+  client.run(list.data(), count, out);
+
+  const std::string printed = out.str();
+  const std::string nameLine = client.name() + ":\n";
+  require(printed.compare(0, nameLine.size(), nameLine) == 0);
+  std::istringstream lines(printed.substr(nameLine.size()));
+  std::string line;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    require(static_cast<bool>(std::getline(lines, line)));
+    const float quote = seeds.get(list[i]);
+    if (std::isnan(quote)) {
+      require(line == "nan");
+    } else {
+      const auto expected = static_cast<double>(quote);
+      const double printedQuote = std::strtod(line.c_str(), nullptr);
+      require(std::fabs(printedQuote - expected) <=
+              kPrintTolerance * std::fabs(expected));
+    }
+  }
+  require(static_cast<bool>(std::getline(lines, line)) && line.empty());
+  require(lines.peek() == std::char_traits<char>::eof());
+
+  const float balance = client.balance();
+  client.charge(Quandor::StockInfoRequest(list.data(), count));
+  require(client.balance() < balance);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes,
+                                      std::size_t size) {
+  FuzzedDataProvider data(bytes, size);
+  Quandor::DBBroker db;
+  Quandor::Quandor broker;
+  const Quandor::DBBroker seeds;
+  while (data.remaining_bytes() > 0) {
+    switch (data.ConsumeIntegralInRange(0, 2)) {
+      case 0:
+        putAndGet(data, db);
+        break;
+      case 1:
+        collect(data, broker, seeds);
+        break;
+      default:
+        run(data, broker, seeds);
+        break;
+    }
+  }
+  return 0;
+}
