@@ -1,0 +1,22 @@
+// Asks a broker for two quotes, prints them through a client and charges it.
+
+#include <iostream>
+#include <string>
+
+#include "Quandor/Client.h"
+#include "Quandor/Quandor.h"
+#include "Quandor/StockInfoRequest.h"
+
+int main() {
+  Quandor::Quandor broker;
+  std::string stocks[] = {"Oracle", "IBM"};
+  const auto sheet = broker.collectInfo(Quandor::StockInfoRequest(stocks, 2));
+  std::cout << sheet->size() << " quotes, IBM at " << sheet->getQuote("IBM")
+            << '\n';
+
+  Quandor::Client client("Consumer", &broker);
+  client.run(stocks, 2);
+  client.charge(Quandor::StockInfoRequest(stocks, 2));
+  std::cout << "balance " << client.balance() << std::endl;
+  return 0;
+}
