@@ -114,19 +114,25 @@ TEST_F(ClientTest, NewClientHasBalanceZero) {
 }
 
 TEST_F(ClientTest, ChargeTakesEachPriceFromTheBalance) {
+  const struct {
+    const char* label;
+    std::vector<std::uint32_t> counts;
+    std::vector<std::uint32_t> balances;  // the bits after each charge
+  } kCases[] = {
+      {"four stocks, then two", {4, 2}, {0xC0CC28F6, 0xC1451EB8}},  // -12.32
+      {"zero stocks", {0}, {0xC0B00000}},                           // -5.5
+      {"one stock twice", {1, 1}, {0xC0B70A3D, 0xC1370A3D}},        // -11.44
+  };
   std::string stocks[] = {"Siemens", "IBM", "Oracle", "Microsoft"};
-  Client client("Orvik", &broker_);
-  client.charge(StockInfoRequest(stocks, 4));
-  EXPECT_EQ(bitsOf(client.balance()), 0xC0CC28F6U);  // -6.38
-  client.charge(StockInfoRequest(stocks, 2));
-  EXPECT_EQ(bitsOf(client.balance()), 0xC1451EB8U);  // -12.32
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    Client client("Orvik", &broker_);
+    for (std::size_t i = 0; i < c.counts.size(); ++i) {
+      client.charge(StockInfoRequest(stocks, c.counts[i]));
+      EXPECT_EQ(bitsOf(client.balance()), c.balances[i]);
+    }
+  }
   EXPECT_EQ(printed(), "");
-}
-
-TEST_F(ClientTest, ChargeOfZeroStocksTakesTheBaseFeeAndTax) {
-  Client client("Orvik", &broker_);
-  client.charge(StockInfoRequest(nullptr, 0));
-  EXPECT_EQ(client.balance(), -5.5F);
 }
 
 TEST_F(ClientTest, ChargingARequestTwiceTakesItsPriceTwice) {
