@@ -8,10 +8,10 @@
 #include <map>
 #include <memory>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "DiscardBuffer.h"
 #include "Quandor/Client.h"
 #include "Quandor/DBBroker.h"
 #include "Quandor/Quandor.h"
@@ -77,15 +77,6 @@ void BM_DBBrokerConstruction(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DBBrokerConstruction);
-
-// A stream buffer that drops what it is given.
-class DiscardBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return c; }
-  std::streamsize xsputn(const char_type* /*s*/, std::streamsize n) override {
-    return n;
-  }
-};
 
 void BM_ClientRun(benchmark::State& state) {
   std::array<std::string, 4> names = kSeedNames;

@@ -7,16 +7,18 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "FloatBits.h"
 #include "Quandor/Client.h"
 #include "Quandor/DBBroker.h"
 #include "Quandor/Quandor.h"
 #include "Quandor/StockInfoRequest.h"
+#include "SeedBits.h"
 
 namespace {
 
@@ -27,12 +29,6 @@ constexpr double kPrintTolerance = 1e-5;
 
 void require(bool holds) {
   if (!holds) std::abort();
-}
-
-std::uint32_t bitsOf(float value) {
-  std::uint32_t bits = 0;
-  std::memcpy(&bits, &value, sizeof bits);
-  return bits;
 }
 
 // Seeded names, their near misses, and arbitrary bytes.
@@ -52,21 +48,21 @@ std::vector<std::string> consumeList(FuzzedDataProvider& data) {
   return list;
 }
 
-void putAndGet(FuzzedDataProvider& data, Quandor::DBBroker& db) {
+// The store beside a plain map kept here from every `put`, which it must match
+// name for name and bit for bit.
+void putAndGet(FuzzedDataProvider& data, Quandor::DBBroker& db,
+               std::map<std::string, std::uint32_t>& shadow) {
   const std::string name = consumeName(data);
-  const bool wasStored = db.count(name) != 0;
-  const std::size_t sizeBefore = db.size();
   if (data.ConsumeBool()) {
     const auto value = data.ConsumeFloatingPoint<float>();
     db.put(name, value);
-    require(bitsOf(db.get(name)) == bitsOf(value));
-    require(db.size() == sizeBefore + (wasStored ? 0 : 1));
-  } else {
-    const float quote = db.get(name);
-    require(db.size() == sizeBefore);
-    require(wasStored ? bitsOf(quote) == bitsOf(db.find(name)->second)
-                      : std::isnan(quote));
+    shadow[name] = bitsOf(value);
   }
+  const auto stored = shadow.find(name);
+  require(bitsOf(db.get(name)) ==
+          (stored == shadow.end() ? kNoQuoteBits : stored->second));
+  require(db.size() == shadow.size());
+  require(db.count(name) == (stored == shadow.end() ? 0U : 1U));
 }
 
 void collect(FuzzedDataProvider& data, const Quandor::Quandor& broker,
@@ -103,7 +99,7 @@ void run(FuzzedDataProvider& data, Quandor::Quandor& broker,
   for (std::uint32_t i = 0; i < count; ++i) {
     require(static_cast<bool>(std::getline(lines, line)));
     const float quote = seeds.get(list[i]);
-    if (std::isnan(quote)) {
+    if (bitsOf(quote) == kNoQuoteBits) {
       require(line == "nan");
     } else {
       const auto expected = static_cast<double>(quote);
@@ -126,12 +122,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes,
                                       std::size_t size) {
   FuzzedDataProvider data(bytes, size);
   Quandor::DBBroker db;
+  std::map<std::string, std::uint32_t> shadow{{"Siemens", kSiemensBits},
+                                              {"IBM", kIbmBits},
+                                              {"Oracle", kOracleBits},
+                                              {"Microsoft", kMicrosoftBits}};
   Quandor::Quandor broker;
   const Quandor::DBBroker seeds;
   while (data.remaining_bytes() > 0) {
     switch (data.ConsumeIntegralInRange(0, 2)) {
       case 0:
-        putAndGet(data, db);
+        putAndGet(data, db, shadow);
         break;
       case 1:
         collect(data, broker, seeds);

@@ -8,10 +8,10 @@
 #include <cstdlib>
 #include <new>
 #include <ostream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
+#include "DiscardBuffer.h"
 #include "Quandor/Client.h"
 #include "Quandor/Quandor.h"
 
@@ -70,15 +70,6 @@ TEST(AllocationTest, CollectInfoAllocatesTheSheetAndOneEntryPerDistinctName) {
               c.allocations);
   }
 }
-
-// A stream buffer that drops what it is given, and so never allocates.
-class DiscardBuffer : public std::streambuf {
- protected:
-  int_type overflow(int_type c) override { return c; }
-  std::streamsize xsputn(const char_type* /*s*/, std::streamsize n) override {
-    return n;
-  }
-};
 
 TEST(AllocationTest, TheDemoAllocatesTwelveTimes) {
   DiscardBuffer discard;

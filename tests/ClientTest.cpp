@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -16,21 +17,38 @@ namespace {
 using Quandor::Client;
 using Quandor::StockInfoRequest;
 
-// Sends everything written to std::cout to a string for the fixture's life.
-class ClientTest : public ::testing::Test {
+// Keeps what is written to it, and what it held at each flush.
+class FlushRecorder : public std::stringbuf {
+ public:
+  const std::vector<std::string>& flushed() const { return flushed_; }
+
  protected:
-  ClientTest() : saved_(std::cout.rdbuf(captured_.rdbuf())) {}
-  ~ClientTest() override { std::cout.rdbuf(saved_); }
-  ClientTest(const ClientTest&) = delete;
-  ClientTest& operator=(const ClientTest&) = delete;
-
-  std::string printed() const { return captured_.str(); }
-
-  Quandor::Quandor broker_;
+  int sync() override {
+    flushed_.push_back(str());
+    return 0;
+  }
 
  private:
-  std::ostringstream captured_;
-  std::streambuf* saved_;
+  std::vector<std::string> flushed_;
+};
+
+// Sends everything written to std::cout to a recorder for each test's life.
+// Clients are bound to a const broker, as answering never changes it.
+class ClientTest : public ::testing::Test {
+ protected:
+  void SetUp() override { saved_ = std::cout.rdbuf(&captured_); }
+  void TearDown() override { std::cout.rdbuf(saved_); }
+
+  std::string printed() const { return captured_.str(); }
+  const std::vector<std::string>& flushed() const {
+    return captured_.flushed();
+  }
+
+  const Quandor::Quandor broker_{};
+
+ private:
+  FlushRecorder captured_;
+  std::streambuf* saved_ = nullptr;
 };
 
 TEST_F(ClientTest, RunPrintsNameQuotesAndAnEmptyLine) {
@@ -77,11 +95,48 @@ TEST_F(ClientTest, RunPrintsNameQuotesAndAnEmptyLine) {
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ClientTest, RunWritesToStandardOutput) {
+// Each line is flushed as it ends, so the transcript goes out line by line.
+TEST_F(ClientTest, RunWritesToStandardOutputFlushingEachLine) {
   std::string stocks[] = {"Siemens", "IBM"};
   const Client client("Talyn", &broker_);
   client.run(stocks, 2);
   EXPECT_EQ(printed(), "Talyn:\n98.23\n98.73\n\n");
+  EXPECT_EQ(flushed(), (std::vector<std::string>{
+                           "Talyn:\n",
+                           "Talyn:\n98.23\n",
+                           "Talyn:\n98.23\n98.73\n",
+                           "Talyn:\n98.23\n98.73\n\n",
+                       }));
+}
+
+// Quotes print in the default format whatever the caller's stream is set to,
+// and the caller gets its stream back in the format it had.
+TEST_F(ClientTest, RunLeavesTheStreamsFormatAsItWas) {
+  const struct {
+    const char* label;
+    std::ios_base::fmtflags flags;
+    std::streamsize precision;
+  } kCases[] = {
+      {"default", std::ios_base::dec | std::ios_base::skipws, 6},
+      {"scientific",
+       std::ios_base::scientific | std::ios_base::showpos |
+           std::ios_base::uppercase,
+       2},
+      {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 9},
+      {"hexfloat", std::ios_base::fixed | std::ios_base::scientific, 4},
+  };
+  std::string stocks[] = {"Oracle"};
+  const Client client("Orvik", &broker_);
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    std::ostringstream out;
+    out.flags(c.flags);
+    out.precision(c.precision);
+    client.run(stocks, 1, out);
+    EXPECT_EQ(out.str(), "Orvik:\n58.44\n\n");
+    EXPECT_EQ(out.flags(), c.flags);
+    EXPECT_EQ(out.precision(), c.precision);
+  }
 }
 
 TEST_F(ClientTest, RunningTwiceWritesTheBlockTwice) {
@@ -141,8 +196,7 @@ TEST_F(ClientTest, ChargingARequestTwiceTakesItsPriceTwice) {
   Client client("Talyn", &broker_);
   client.charge(request);
   client.charge(request);
-  EXPECT_EQ(client.balance(), -(request.price() + request.price()));
-  EXPECT_EQ(client.balance(), -11.44F);
+  EXPECT_EQ(bitsOf(client.balance()), 0xC1370A3DU);  // -11.44
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "FloatBits.h"
+#include "SeedBits.h"
 
 namespace {
 
@@ -16,10 +16,10 @@ TEST(DBBrokerTest, HoldsExactlyTheSeedQuotes) {
     const char* name;
     std::uint32_t bits;
   } kCases[] = {
-      {"Siemens", 0x42C475C3},
-      {"IBM", 0x42C575C3},
-      {"Oracle", 0x4269C28F},
-      {"Microsoft", 0x4240851F},
+      {"Siemens", kSiemensBits},
+      {"IBM", kIbmBits},
+      {"Oracle", kOracleBits},
+      {"Microsoft", kMicrosoftBits},
   };
   const DBBroker db;
   EXPECT_EQ(db.size(), 4U);
@@ -35,7 +35,7 @@ TEST(DBBrokerTest, AbsentNameGivesNaNAndAddsNothing) {
   const DBBroker db;
   for (const char* name : kAbsent) {
     SCOPED_TRACE(name);
-    EXPECT_TRUE(std::isnan(db.get(name)));
+    EXPECT_EQ(bitsOf(db.get(name)), kNoQuoteBits);
   }
   EXPECT_EQ(db.size(), 4U);
   EXPECT_EQ(db.count("ibm"), 0U);
@@ -46,7 +46,7 @@ TEST(DBBrokerTest, NameWithEmbeddedNulIsItsOwnStock) {
   const std::string withNul("IBM\0x", 5);
   db.put(withNul, 1.5F);
   EXPECT_EQ(db.get(withNul), 1.5F);
-  EXPECT_EQ(bitsOf(db.get("IBM")), 0x42C575C3U);
+  EXPECT_EQ(bitsOf(db.get("IBM")), kIbmBits);
   EXPECT_EQ(db.size(), 5U);
 }
 
@@ -55,7 +55,7 @@ TEST(DBBrokerTest, PutOverwritesAStoredName) {
   db.put("IBM", 101.5F);
   EXPECT_EQ(db.get("IBM"), 101.5F);
   EXPECT_EQ(db.size(), 4U);
-  EXPECT_EQ(bitsOf(db.get("Siemens")), 0x42C475C3U);
+  EXPECT_EQ(bitsOf(db.get("Siemens")), kSiemensBits);
 }
 
 TEST(DBBrokerTest, PutAddsANewName) {
@@ -63,7 +63,7 @@ TEST(DBBrokerTest, PutAddsANewName) {
   db.put("ibm", 7.25F);
   EXPECT_EQ(db.size(), 5U);
   EXPECT_EQ(db.get("ibm"), 7.25F);
-  EXPECT_EQ(bitsOf(db.get("IBM")), 0x42C575C3U);
+  EXPECT_EQ(bitsOf(db.get("IBM")), kIbmBits);
 }
 
 }  // namespace

@@ -2,23 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FloatBits.h"
+#include "Quandor/Client.h"
+#include "SeedBits.h"
 
 namespace {
 
 using Quandor::StockInfo;
 using Quandor::StockInfoRequest;
-
-constexpr std::uint32_t kSiemens = 0x42C475C3;
-constexpr std::uint32_t kIbm = 0x42C575C3;
-constexpr std::uint32_t kOracle = 0x4269C28F;
-constexpr std::uint32_t kMicrosoft = 0x4240851F;
-constexpr std::uint32_t kNaN = 0x7FC00000;
 
 std::map<std::string, std::uint32_t> bitsOn(const StockInfo& sheet) {
   std::map<std::string, std::uint32_t> bits;
@@ -38,19 +38,22 @@ TEST(QuandorTest, CollectInfoHoldsEachDistinctListedName) {
       {"all seeds",
        {"Siemens", "IBM", "Oracle", "Microsoft"},
        4,
-       {{"Siemens", kSiemens},
-        {"IBM", kIbm},
-        {"Oracle", kOracle},
-        {"Microsoft", kMicrosoft}}},
+       {{"Siemens", kSiemensBits},
+        {"IBM", kIbmBits},
+        {"Oracle", kOracleBits},
+        {"Microsoft", kMicrosoftBits}}},
       {"a name twice",
        {"IBM", "Oracle", "IBM"},
        3,
-       {{"IBM", kIbm}, {"Oracle", kOracle}}},
+       {{"IBM", kIbmBits}, {"Oracle", kOracleBits}}},
       {"only the first count names",
        {"IBM", "Oracle", "Siemens"},
        2,
-       {{"IBM", kIbm}, {"Oracle", kOracle}}},
-      {"a name not stored", {"ibm", "IBM"}, 2, {{"ibm", kNaN}, {"IBM", kIbm}}},
+       {{"IBM", kIbmBits}, {"Oracle", kOracleBits}}},
+      {"a name not stored",
+       {"ibm", "IBM"},
+       2,
+       {{"ibm", kNoQuoteBits}, {"IBM", kIbmBits}}},
   };
   const Quandor::Quandor broker;
   for (const auto& c : kCases) {
@@ -80,11 +83,51 @@ TEST(QuandorTest, TwoRequestsGiveIndependentSheetsAndLeaveTheStore) {
   EXPECT_EQ(bitsOn(*first), bitsOn(*second));
 
   first->addQuote("IBM", 1.0F);
-  EXPECT_EQ(bitsOf(second->getQuote("IBM")), kIbm);
+  EXPECT_EQ(bitsOf(second->getQuote("IBM")), kIbmBits);
 
   const auto third = broker.collectInfo(request);
   EXPECT_EQ(bitsOn(*third), bitsOn(*second));
   EXPECT_EQ(third->size(), 3U);
+}
+
+// Answering only reads the broker, so several threads may share one const
+// broker; each writes to its own stream. Under ThreadSanitizer this also shows
+// that nothing shared is written.
+TEST(QuandorTest, ThreadsShareOneConstBroker) {
+  const char* const kNames[] = {"A", "B", "C", "D"};
+  constexpr std::size_t kThreads = std::size(kNames);
+  constexpr int kRounds = 50;
+  const Quandor::Quandor broker;
+  std::vector<std::string> transcripts(kThreads);
+  std::vector<int> goodSheets(kThreads, 0);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    threads.emplace_back([&broker, &transcripts, &goodSheets, t, &kNames] {
+      std::string stocks[] = {"Oracle", "IBM", "nobody"};
+      const Quandor::Client client(kNames[t], &broker);
+      std::ostringstream out;
+      for (int round = 0; round < kRounds; ++round) {
+        const auto sheet = broker.collectInfo(StockInfoRequest(stocks, 3));
+        const bool good = sheet->size() == 3 &&
+                          bitsOf(sheet->getQuote("Oracle")) == kOracleBits &&
+                          bitsOf(sheet->getQuote("IBM")) == kIbmBits &&
+                          bitsOf(sheet->getQuote("nobody")) == kNoQuoteBits;
+        goodSheets[t] += good ? 1 : 0;
+        client.run(stocks, 3, out);
+      }
+      transcripts[t] = out.str();
+    });
+  }
+  for (auto& thread : threads) thread.join();
+  for (std::size_t t = 0; t < kThreads; ++t) {
+    SCOPED_TRACE(t);
+    EXPECT_EQ(goodSheets[t], kRounds);
+    std::string expected;
+    for (int round = 0; round < kRounds; ++round) {
+      expected += std::string(kNames[t]) + ":\n58.44\n98.73\nnan\n\n";
+    }
+    EXPECT_EQ(transcripts[t], expected);
+  }
 }
 
 }  // namespace

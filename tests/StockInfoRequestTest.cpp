@@ -19,7 +19,11 @@ TEST(StockInfoRequestTest, RefersToTheCallersList) {
 }
 
 // The bits are those of single-precision arithmetic with every operation
-// rounded on its own; a fused multiply-add changes the last bit for 13.
+// rounded once to the nearest float, ties to even, computed apart from the code
+// with exact rational arithmetic. Each way of computing with more or other
+// rounding shows in some row: a fused multiply-add or x87 excess precision in
+// 13, fast-math's price as basic x 1.1 in 5 and 2^31, its tax as
+// n x 0.02 + 0.5 in 4.
 TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
   const struct {
     std::uint32_t count;
@@ -31,8 +35,10 @@ TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
       {1, 0x40A66666, 0x3F051EB8, 0x40B70A3D},           // 5.2, 0.52, 5.72
       {2, 0x40ACCCCD, 0x3F0A3D71, 0x40BE147B},           // 5.4, 0.54, 5.94
       {4, 0x40B9999A, 0x3F147AE2, 0x40CC28F6},           // 5.8, 0.58, 6.38
+      {5, 0x40C00000, 0x3F19999A, 0x40D33333},           // 6, 0.6, 6.6
       {13, 0x40F33334, 0x3F428F5D, 0x4105C290},          // 7.6, 0.76, 8.36
       {100, 0x41C80000, 0x40200000, 0x41DC0000},         // 25, 2.5, 27.5
+      {2147483648, 0x4DCCCCCD, 0x4C23D70B, 0x4DE147AE},  // 4.29497e+08, ...
       {4294967295, 0x4E4CCCCD, 0x4CA3D70B, 0x4E6147AE},  // 8.58993e+08, ...
   };
   for (const auto& c : kCases) {

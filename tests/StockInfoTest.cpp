@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <algorithm>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "FloatBits.h"
 
 namespace {
 
@@ -11,7 +16,7 @@ using Quandor::StockInfo;
 TEST(StockInfoTest, StartsEmpty) {
   const StockInfo sheet;
   EXPECT_EQ(sheet.size(), 0U);
-  EXPECT_TRUE(std::isnan(sheet.getQuote("IBM")));
+  EXPECT_EQ(bitsOf(sheet.getQuote("IBM")), kNoQuoteBits);
 }
 
 TEST(StockInfoTest, AddQuoteAddsThenOverwrites) {
@@ -27,8 +32,23 @@ TEST(StockInfoTest, AddQuoteAddsThenOverwrites) {
 TEST(StockInfoTest, AbsentNameGivesNaNAndAddsNothing) {
   StockInfo sheet;
   sheet.addQuote("IBM", 98.73F);
-  EXPECT_TRUE(std::isnan(sheet.getQuote("ibm")));
+  EXPECT_EQ(bitsOf(sheet.getQuote("ibm")), kNoQuoteBits);
   EXPECT_EQ(sheet.size(), 1U);
+}
+
+// Names order byte by byte as unsigned bytes, whether `char` is signed (x86-64)
+// or unsigned (aarch64, s390x): "\xC3\xA9" comes after "z", and upper case
+// before lower case.
+TEST(StockInfoTest, QuotesAreInByteOrderOfTheNames) {
+  StockInfo sheet;
+  const char* const kNames[] = {"z", "\xC3\xA9", "IBM", "ibm", "\x7F", "Z"};
+  for (const char* name : kNames) sheet.addQuote(name, 1.0F);
+  std::vector<std::string> order;
+  std::transform(sheet.quotes().begin(), sheet.quotes().end(),
+                 std::back_inserter(order),
+                 [](const auto& entry) { return entry.first; });
+  EXPECT_EQ(order, (std::vector<std::string>{"IBM", "Z", "ibm", "z", "\x7F",
+                                             "\xC3\xA9"}));
 }
 
 }  // namespace

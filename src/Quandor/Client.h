@@ -16,15 +16,16 @@ class Client_Base {
  public:
   // Keeps its own copy of `name`. The broker is not owned and must outlive the
   // client.
-  Client_Base(std::string name, Quandor* broker)
+  Client_Base(std::string name, const Quandor* broker)
       : name_(std::move(name)), broker_(broker) {}
 
-  // A copy of the client's name.
   std::string name() const { return name_; }
 
   // Puts one request for the `count` names starting at `stocks` to the broker
   // and writes to standard output the line "<name>:", the quote of each listed
   // name in list order, one per line, and an empty line, flushing every line.
+  // Quotes print in the default floating-point format (six significant
+  // digits); the stream's own format is as it was after the run.
   void run(std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.
@@ -38,14 +39,15 @@ class Client_Base {
 class Client : public Client_Base {
  public:
   // A client whose account starts at a balance of 0.
-  Client(std::string name, Quandor* broker)
+  Client(std::string name, const Quandor* broker)
       : Client_Base(std::move(name), broker) {}
 
   // The account's balance: 0, less every price charged so far.
   float balance() const { return balance_; }
 
-  // Takes the price of `request` from the balance, in single precision. The
-  // request is only priced: it is not run and the broker is not asked.
+  // Takes the price of `request` from the balance, the difference rounded to
+  // single precision. The request is only priced: it is not run and the broker
+  // is not asked.
   void charge(const StockInfoRequest& request);
 
  private:

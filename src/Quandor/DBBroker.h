@@ -8,7 +8,11 @@
 
 namespace Quandor {
 
-class DBBroker : public QuoteMap {
+// The quote map is a private base: the map's own operations would let a caller
+// write through `db["oracle"]` and so store a quote of 0, which is the very
+// thing a lookup of an absent name avoids. Callers store through `put` and read
+// through `get`, `size`, `count` and `quotes`.
+class DBBroker : private QuoteMap {
  public:
   // Holds exactly the seed stocks: Siemens, IBM, Oracle and Microsoft.
   DBBroker();
@@ -19,6 +23,13 @@ class DBBroker : public QuoteMap {
   // The stored quote of `name`; a quiet NaN when the name is not stored, and
   // then nothing is inserted.
   float get(const std::string& name) const { return findQuote(*this, name); }
+
+  // The number of stored names, and whether `name` is one of them (1 or 0).
+  using QuoteMap::count;
+  using QuoteMap::size;
+
+  // Every stored quote, in name order, read-only.
+  const QuoteMap& quotes() const { return *this; }
 };
 
 }  // namespace Quandor

@@ -1,14 +1,22 @@
 #include "Quandor/StockInfoRequest.h"
 
+#include "Quandor/SingleRounding.h"
+
 namespace Quandor {
 
 float StockInfoRequest::basicPrice() const {
-  const float perStock = kRatePerStock * static_cast<float>(num());
-  return kBaseFee + perStock;
+  const float count = roundedToFloat(static_cast<float>(num()));
+  const float perStock = roundedToFloat(kRatePerStock * count);
+  return roundedToFloat(kBaseFee + perStock);
 }
 
-float StockInfoRequest::tax() const { return basicPrice() * kTaxRate; }
+float StockInfoRequest::tax() const {
+  return roundedToFloat(basicPrice() * kTaxRate);
+}
 
-float StockInfoRequest::price() const { return basicPrice() + tax(); }
+float StockInfoRequest::price() const {
+  const float basic = basicPrice();
+  return roundedToFloat(basic + tax());
+}
 
 }  // namespace Quandor

@@ -14,10 +14,7 @@ class StockInfoRequest_Base {
   StockInfoRequest_Base(std::string* stocks, std::uint32_t count)
       : stocks_(stocks), count_(count) {}
 
-  // The first name of the caller's list.
   std::string* getStocks() const { return stocks_; }
-
-  // How many names the list holds.
   std::uint32_t num() const { return count_; }
 
  private:
@@ -26,9 +23,8 @@ class StockInfoRequest_Base {
 };
 
 // The request the broker answers. Its price depends on the count alone and is
-// computed in single precision, each operation rounded on its own; the pricing
-// is compiled out of line so that the caller's floating-point flags cannot
-// change its last bit.
+// computed in single precision, each operation rounded on its own, so its bits
+// are the same under any compiler, flags or machine.
 class StockInfoRequest : public StockInfoRequest_Base {
  public:
   static constexpr float kBaseFee = 5.0F;

@@ -1,0 +1,16 @@
+#pragma once
+// Compares floats by their bits, so that a check tells 98.23 from its
+// neighbours and "no quote" from a number, even in a build that assumes
+// finite math and so folds std::isnan to false.
+
+#include <cstdint>
+#include <cstring>
+
+inline std::uint32_t bitsOf(float value) {
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+// The bits of "no quote": the quiet NaN that a lookup of an absent name gives.
+inline constexpr std::uint32_t kNoQuoteBits = 0x7FC00000;
