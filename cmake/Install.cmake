@@ -1,7 +1,9 @@
-# Installs the demo (component Quandor_Runtime) and the library with its headers
-# and CMake package (Quandor_Development), so that another project writes
-# find_package(Quandor CONFIG REQUIRED) and links Quandor::quandor. Every path
-# in the package is relative to it, so the prefix can be moved.
+# Installs the demo (component Quandor_Runtime) and the library with its headers,
+# CMake package and pkg-config file (Quandor_Development), so that another
+# project writes find_package(Quandor CONFIG REQUIRED) and links
+# Quandor::quandor, or compiles with `pkg-config --cflags --libs quandor`.
+# Every path in either is relative to the file itself, so the prefix can be
+# moved.
 
 include(CMakePackageConfigHelpers)
 
@@ -14,8 +16,7 @@ install(
   EXPORT QuandorTargets
   RUNTIME COMPONENT Quandor_Runtime
   LIBRARY COMPONENT Quandor_Runtime NAMELINK_COMPONENT Quandor_Development
-  ARCHIVE COMPONENT Quandor_Development
-  INCLUDES DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}")
+  ARCHIVE COMPONENT Quandor_Development)
 
 install(TARGETS quandor-demo RUNTIME COMPONENT Quandor_Runtime)
 
@@ -40,4 +41,16 @@ install(
   EXPORT QuandorTargets
   NAMESPACE Quandor::
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
+  COMPONENT Quandor_Development)
+
+# pkg-config expands ${pcfiledir} to the folder the file is found in.
+set(QUANDOR_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
+file(RELATIVE_PATH QUANDOR_PKGCONFIG_PREFIX "/prefix/${QUANDOR_PKGCONFIG_DIR}"
+     "/prefix")
+string(REGEX REPLACE "/$" "" QUANDOR_PKGCONFIG_PREFIX "${QUANDOR_PKGCONFIG_PREFIX}")
+configure_file("${PROJECT_SOURCE_DIR}/cmake/quandor.pc.in"
+               "${PROJECT_BINARY_DIR}/quandor.pc" @ONLY)
+install(
+  FILES "${PROJECT_BINARY_DIR}/quandor.pc"
+  DESTINATION "${QUANDOR_PKGCONFIG_DIR}"
   COMPONENT Quandor_Development)

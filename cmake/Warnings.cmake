@@ -25,11 +25,16 @@ elseif(MSVC)
   endif()
 endif()
 
-# Standard C++17 without extensions, and the project's warnings.
+# C++17 without extensions, unless the user chose a standard (17 or later) or
+# extensions; and the project's warnings.
 function(quandor_target_defaults target)
-  set_target_properties(
-    ${target} PROPERTIES CXX_STANDARD 17 CXX_STANDARD_REQUIRED ON
-                         CXX_EXTENSIONS OFF)
+  if(NOT DEFINED CMAKE_CXX_STANDARD)
+    set_target_properties(${target} PROPERTIES CXX_STANDARD 17
+                                               CXX_STANDARD_REQUIRED ON)
+  endif()
+  if(NOT DEFINED CMAKE_CXX_EXTENSIONS)
+    set_target_properties(${target} PROPERTIES CXX_EXTENSIONS OFF)
+  endif()
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:quandor_warnings>)
 endfunction()

@@ -1,10 +1,12 @@
 # Installs the build into a scratch prefix, moves the prefix, and builds and
-# runs a consumer against it with find_package; then builds the same consumer
-# with the source tree added by add_subdirectory, where the project's own
-# tests, benchmark and fuzzer must stay out of the build.
+# runs a consumer against it, found by CMake and by pkg-config; then builds the
+# same consumer with the source tree added by add_subdirectory, where the
+# project's own tests, benchmark and fuzzer must stay out of the build.
 #
 # Expects: BUILD_DIR, SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, COMPILER,
-# CXX_FLAGS, BUILD_TYPE.
+# COMPILER_TARGET, TOOLCHAIN_FILE, CXX_FLAGS, CXX_STANDARD, IPO, EMULATOR,
+# BUILD_TYPE, PKG_CONFIG (empty when there is none).
+include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 set(expected_consumer [=[2 quotes, IBM at 98.73
 Consumer:
@@ -13,62 +15,90 @@ Consumer:
 
 balance -5.94
 ]=])
-set(expected_demo [=[Orvik:
-98.23
-98.73
-58.44
-48.13
 
-Talyn:
-98.23
-98.73
-
-]=])
-
-function(run)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out
-                  ERROR_VARIABLE out)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGV}\n${out}")
-  endif()
-endfunction()
-
-function(expect_output program expected)
-  execute_process(COMMAND "${program}" RESULT_VARIABLE status
-                  OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(NOT status EQUAL 0 OR NOT out STREQUAL expected OR NOT err STREQUAL "")
-    message(FATAL_ERROR "${program} exited ${status}, printed:\n${out}\n"
-                        "on standard error:\n${err}\nexpected:\n${expected}")
-  endif()
-endfunction()
-
-# Builds the consumer in `dir` with the flags of the build under test, so a
-# sanitized or -march=native build links.
-function(build_consumer dir)
-  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer" -B "${dir}"
-      -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-      "-DCMAKE_CXX_COMPILER=${COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}"
-      "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" ${ARGN})
-  run("${CMAKE_COMMAND}" --build "${dir}")
-endfunction()
-
-file(REMOVE_RECURSE "${SCRATCH}")
 set(staged "${SCRATCH}/staged")
 set(prefix "${SCRATCH}/moved")
 
-run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${staged}")
+# The consumer is built as a user with this build's setup builds: the same
+# compiler, target, flags, standard and link-time optimisation.
+set(setup "-DCMAKE_CXX_COMPILER=${COMPILER}" "-DCMAKE_CXX_FLAGS=${CXX_FLAGS}")
+if(COMPILER_TARGET)
+  list(APPEND setup "-DCMAKE_CXX_COMPILER_TARGET=${COMPILER_TARGET}")
+endif()
+# A cross build finds packages only under its roots, so the prefix is one.
+if(TOOLCHAIN_FILE)
+  list(APPEND setup "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
+       "-DCMAKE_FIND_ROOT_PATH=${prefix}")
+endif()
+if(CXX_STANDARD)
+  list(APPEND setup "-DCMAKE_CXX_STANDARD=${CXX_STANDARD}")
+endif()
+if(IPO)
+  list(APPEND setup -DCMAKE_INTERPROCEDURAL_OPTIMIZATION=ON)
+endif()
+if(GENERATOR MATCHES "Multi-Config")
+  set(consumer_dir "${BUILD_TYPE}/")
+endif()
+
+function(build_consumer dir)
+  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer" -B "${dir}"
+      -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+      "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" ${ARGN})
+  run("${CMAKE_COMMAND}" --build "${dir}" --config "${BUILD_TYPE}")
+endfunction()
+
+file(REMOVE_RECURSE "${SCRATCH}")
+
+run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${BUILD_TYPE}"
+    --prefix "${staged}")
 file(RENAME "${staged}" "${prefix}")
 expect_output("${prefix}/bin/quandor-demo" "${expected_demo}")
 
-file(GLOB_RECURSE config "${prefix}/*/QuandorConfig.cmake")
-if(NOT config)
-  message(FATAL_ERROR "no QuandorConfig.cmake under ${prefix}")
-endif()
 build_consumer("${SCRATCH}/installed" "-DCMAKE_PREFIX_PATH=${prefix}")
-expect_output("${SCRATCH}/installed/consumer" "${expected_consumer}")
+expect_output("${SCRATCH}/installed/${consumer_dir}consumer"
+              "${expected_consumer}")
+
+# One file, compiled as a project without CMake would: the compiler, the flags
+# from pkg-config, and nothing else from the package.
+if(PKG_CONFIG)
+  file(GLOB pc_dir LIST_DIRECTORIES true "${prefix}/*/pkgconfig"
+       "${prefix}/*/*/pkgconfig")
+  if(NOT pc_dir)
+    message(FATAL_ERROR "no pkgconfig folder under ${prefix}")
+  endif()
+  set(ENV{PKG_CONFIG_LIBDIR} "${pc_dir}")
+  unset(ENV{PKG_CONFIG_PATH})
+  execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs quandor
+                  RESULT_VARIABLE status OUTPUT_VARIABLE flags
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "pkg-config found no quandor in ${pc_dir}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  separate_arguments(user_flags UNIX_COMMAND "${CXX_FLAGS}")
+  if(COMPILER_TARGET)
+    list(APPEND user_flags "--target=${COMPILER_TARGET}")
+  endif()
+  if(IPO)
+    list(APPEND user_flags -flto)
+  endif()
+  if(NOT CXX_STANDARD)
+    set(CXX_STANDARD 17)
+  endif()
+  # The run path finds a shared library; a static one leaves it unused.
+  get_filename_component(libdir "${pc_dir}" DIRECTORY)
+  set(program "${SCRATCH}/pkg-config-consumer")
+  run("${COMPILER}" ${user_flags} "-std=c++${CXX_STANDARD}"
+      "${SOURCE_DIR}/tests/consumer/main.cpp" ${flags} -o "${program}"
+      "-Wl,-rpath,${libdir}")
+  expect_output("${program}" "${expected_consumer}")
+else()
+  message(STATUS "pkg-config not found: the consumer through it is not built")
+endif()
 
 build_consumer("${SCRATCH}/subdirectory" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}")
-expect_output("${SCRATCH}/subdirectory/consumer" "${expected_consumer}")
+expect_output("${SCRATCH}/subdirectory/${consumer_dir}consumer"
+              "${expected_consumer}")
 file(GLOB_RECURSE extras "${SCRATCH}/subdirectory/quandor/*/quandor-tests"
      "${SCRATCH}/subdirectory/quandor/*/quandor-bench"
      "${SCRATCH}/subdirectory/quandor/*/quandor-fuzz")
