@@ -18,7 +18,9 @@ install(
   LIBRARY COMPONENT Quandor_Runtime NAMELINK_COMPONENT Quandor_Development
   ARCHIVE COMPONENT Quandor_Development)
 
-install(TARGETS quandor-demo RUNTIME COMPONENT Quandor_Runtime)
+if(TARGET quandor-demo)
+  install(TARGETS quandor-demo RUNTIME COMPONENT Quandor_Runtime)
+endif()
 
 install(
   DIRECTORY "${PROJECT_SOURCE_DIR}/src/Quandor"

@@ -67,8 +67,7 @@ void putAndGet(FuzzedDataProvider& data, Quandor::DBBroker& db,
 
 void collect(FuzzedDataProvider& data, const Quandor::Quandor& broker,
              const Quandor::DBBroker& seeds) {
-  std::vector<std::string> list = consumeList(data);
-  const std::vector<std::string> before = list;
+  const std::vector<std::string> list = consumeList(data);
   const auto count = data.ConsumeIntegralInRange<std::uint32_t>(
       0, static_cast<std::uint32_t>(list.size()));
   const auto sheet =
@@ -78,14 +77,13 @@ void collect(FuzzedDataProvider& data, const Quandor::Quandor& broker,
   for (const auto& name : listed) {
     require(bitsOf(sheet->getQuote(name)) == bitsOf(seeds.get(name)));
   }
-  require(list == before);
 }
 
 void run(FuzzedDataProvider& data, Quandor::Quandor& broker,
          const Quandor::DBBroker& seeds) {
   Quandor::Client client(data.ConsumeRandomLengthString(kMaxNameLength),
                          &broker);
-  std::vector<std::string> list = consumeList(data);
+  const std::vector<std::string> list = consumeList(data);
   const auto count = data.ConsumeIntegralInRange<std::uint32_t>(
       0, static_cast<std::uint32_t>(list.size()));
   std::ostringstream out;

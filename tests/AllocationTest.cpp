@@ -63,9 +63,8 @@ TEST(AllocationTest, CollectInfoAllocatesTheSheetAndOneEntryPerDistinctName) {
   const Quandor::Quandor broker;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
-    std::vector<std::string> stocks = c.stocks;
-    const StockInfoRequest request(stocks.data(),
-                                   static_cast<std::uint32_t>(stocks.size()));
+    const StockInfoRequest request(c.stocks.data(),
+                                   static_cast<std::uint32_t>(c.stocks.size()));
     EXPECT_EQ(allocationsOf([&] { (void)broker.collectInfo(request); }),
               c.allocations);
   }

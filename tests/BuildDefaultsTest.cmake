@@ -1,37 +1,58 @@
-# Configures the project at the top level in a scratch folder, as a user would,
-# and reads the compile commands of one library unit: without a build type it
-# is a Release build (-O3 -DNDEBUG), as C++17 without extensions, with no
-# warnings as errors and without the tests; a build type, standard and
-# extensions given are kept.
-# Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM.
+# Configures the project in a scratch folder as a user would, and reads the
+# compile commands it gives:
+# - at the top level without a build type, a Release build (-O3 -DNDEBUG) of
+#   the library and the demo, as C++17 without extensions, with no warnings as
+#   errors and without the tests; a build type, standard and extensions given
+#   are kept;
+# - added by another project with add_subdirectory, the library alone: the
+#   parent's build type stays empty and the project's warnings stay off the
+#   parent's own targets.
+# Each configure uses the build's own toolchain and compiler.
+# Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
+# COMPILER.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 # A multi-config generator has no one build type; its single-config twin has.
 string(REPLACE " Multi-Config" "" GENERATOR "${GENERATOR}")
+set(setup "-DCMAKE_CXX_COMPILER=${COMPILER}")
+if(TOOLCHAIN_FILE)
+  list(APPEND setup "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
+endif()
 
-# Configures with the settings given and sets `command` to the compile command
-# of the pricing unit, and `type` to the build type in the cache.
-function(configure)
+# Configures the project in `source` with the settings given. Sets `commands`
+# to a list of "<file> <command>" entries, one per compiled file, relative to
+# SOURCE_DIR, and `type` to the build type in the cache.
+function(configure source)
   file(REMOVE_RECURSE "${SCRATCH}")
-  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
+  run("${CMAKE_COMMAND}" -S "${source}" -B "${SCRATCH}" -G "${GENERATOR}"
       "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
-      ${ARGV})
-  file(READ "${SCRATCH}/compile_commands.json" commands)
-  string(JSON count LENGTH "${commands}")
+      ${setup} ${ARGN})
+  file(READ "${SCRATCH}/compile_commands.json" json)
+  string(JSON count LENGTH "${json}")
   math(EXPR last "${count} - 1")
-  set(command "")
+  set(found "")
   foreach(i RANGE ${last})
-    string(JSON file GET "${commands}" ${i} file)
-    if(file MATCHES "/tests/")
-      message(FATAL_ERROR "a plain build compiles the tests: ${file}")
-    endif()
-    if(file MATCHES "StockInfoRequest.cpp$")
-      string(JSON command GET "${commands}" ${i} command)
-    endif()
+    string(JSON file GET "${json}" ${i} file)
+    string(JSON command GET "${json}" ${i} command)
+    file(RELATIVE_PATH file "${SOURCE_DIR}" "${file}")
+    string(REPLACE ";" " " command "${command}")
+    list(APPEND found "${file} ${command} ")
   endforeach()
   file(STRINGS "${SCRATCH}/CMakeCache.txt" type REGEX "^CMAKE_BUILD_TYPE:")
-  set(command "${command} " PARENT_SCOPE)
+  set(commands "${found}" PARENT_SCOPE)
   set(type "${type}" PARENT_SCOPE)
+endfunction()
+
+# Fails unless exactly one compiled file matches `file`, and sets `command` to
+# its compile command.
+function(command_of file)
+  set(matches ${commands})
+  list(FILTER matches INCLUDE REGEX "^${file} ")
+  list(LENGTH matches n)
+  if(NOT n EQUAL 1)
+    message(FATAL_ERROR "${n} compiled files match ${file}:\n${commands}")
+  endif()
+  set(command "${matches}" PARENT_SCOPE)
 endfunction()
 
 function(expect what pattern)
@@ -40,17 +61,35 @@ function(expect what pattern)
   endif()
 endfunction()
 
-configure(-DCMAKE_BUILD_TYPE=)
+function(expect_not what pattern)
+  if("${${what}}" MATCHES "${pattern}")
+    message(FATAL_ERROR "${what} matches '${pattern}': ${${what}}")
+  endif()
+endfunction()
+
+configure("${SOURCE_DIR}" -DCMAKE_BUILD_TYPE=)
 expect(type "=Release$")
+expect_not(commands "(^|;)tests/")
+command_of("src/main.cpp")
+command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -O3 .*-DNDEBUG ")
 expect(command " -std=c\\+\\+17 ")
-if(command MATCHES " -Werror ")
-  message(FATAL_ERROR "a plain build treats warnings as errors: ${command}")
-endif()
+expect(command " -Wconversion ")
+expect_not(command " -Werror ")
 
-configure(-DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_STANDARD=20
+configure("${SOURCE_DIR}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_STANDARD=20
           -DCMAKE_CXX_EXTENSIONS=ON)
 expect(type "=Debug$")
+command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -std=gnu\\+\\+20 ")
+
+configure("${SOURCE_DIR}/tests/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
+          -DCMAKE_BUILD_TYPE=)
+expect(type "=$")
+expect_not(commands "(^|;)(src/main\\.cpp|tests/[A-Za-z]+\\.cpp|bench/|fuzz/)")
+command_of("src/Quandor/StockInfoRequest.cpp")
+expect(command " -Wconversion ")
+command_of("tests/consumer/main.cpp")
+expect_not(command " -W(all|extra|pedantic|shadow|conversion|error)")
 
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -2,10 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <ios>
 #include <iostream>
+#include <locale>
+#include <map>
+#include <mutex>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "FloatBits.h"
@@ -81,16 +88,20 @@ TEST_F(ClientTest, RunPrintsNameQuotesAndAnEmptyLine) {
        1,
        " Mixed Case: :\n58.44\n\n"},
       {"empty name", "", {}, 0, ":\n\n"},
+      {"a long name",
+       std::string(40, 'N'),
+       {},
+       0,
+       std::string(40, 'N') + ":\n\n"},
       {"a stock not stored", "Orvik", {"oracle"}, 1, "Orvik:\nnan\n\n"},
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
     std::ostringstream out;
-    std::vector<std::string> stocks = c.stocks;
     const Client client(c.name, &broker_);
-    client.run(stocks.data(), c.count, out);
+    EXPECT_EQ(client.name(), c.name);
+    client.run(c.stocks.data(), c.count, out);
     EXPECT_EQ(out.str(), c.printed);
-    EXPECT_EQ(stocks, c.stocks);
   }
   EXPECT_EQ(printed(), "");
 }
@@ -109,33 +120,71 @@ TEST_F(ClientTest, RunWritesToStandardOutputFlushingEachLine) {
                        }));
 }
 
-// Quotes print in the default format whatever the caller's stream is set to,
-// and the caller gets its stream back in the format it had.
-TEST_F(ClientTest, RunLeavesTheStreamsFormatAsItWas) {
-  const struct {
-    const char* label;
-    std::ios_base::fmtflags flags;
-    std::streamsize precision;
-  } kCases[] = {
-      {"default", std::ios_base::dec | std::ios_base::skipws, 6},
-      {"scientific",
-       std::ios_base::scientific | std::ios_base::showpos |
-           std::ios_base::uppercase,
-       2},
-      {"fixed", std::ios_base::fixed | std::ios_base::showpoint, 9},
-      {"hexfloat", std::ios_base::fixed | std::ios_base::scientific, 4},
+// A locale that writes numbers as "1.2.3,5": a comma for the point, and a dot
+// between every digit of the integer part.
+class CommaDecimal : public std::numpunct<char> {
+ protected:
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\1"; }
+};
+
+// What a caller may have set on a stream, and the check that it is still so.
+struct StreamState {
+  const char* label;
+  std::locale locale;
+  std::streamsize precision;
+  std::streamsize width;
+  std::ios_base::fmtflags flags;
+  char fill;
+
+  void setOn(std::ostream& out) const {
+    out.imbue(locale);
+    out.flags(flags);
+    out.precision(precision);
+    out.width(width);
+    out.fill(fill);
+  }
+
+  void expectOn(const std::ostream& out) const {
+    EXPECT_EQ(out.getloc(), locale);
+    EXPECT_EQ(out.precision(), precision);
+    EXPECT_EQ(out.width(), width);
+    EXPECT_EQ(out.flags(), flags);
+    EXPECT_EQ(out.fill(), fill);
+  }
+};
+
+// The transcript is the same whatever the stream's flags, precision, width,
+// fill or locale, and the stream's state is as the caller left it.
+TEST_F(ClientTest, RunIsTheSameOnAnyStreamAndLeavesItsStateAlone) {
+  const std::locale classic = std::locale::classic();
+  const std::locale commaDecimal(classic, new CommaDecimal);
+  const StreamState kCases[] = {
+      {"untouched", classic, 6, 0, std::ios_base::dec | std::ios_base::skipws,
+       ' '},
+      {"fixed, precision 2", classic, 2, 0, std::ios_base::fixed, ' '},
+      {"scientific, uppercase, showpos", classic, 6, 0,
+       std::ios_base::scientific | std::ios_base::uppercase |
+           std::ios_base::showpos,
+       ' '},
+      {"hexfloat", classic, 4, 0,
+       std::ios_base::fixed | std::ios_base::scientific, ' '},
+      {"showpoint, precision 12", classic, 12, 0, std::ios_base::showpoint,
+       ' '},
+      {"width 12, fill *", classic, 6, 12, std::ios_base::dec, '*'},
+      {"width 12, fill *, left", classic, 6, 12, std::ios_base::left, '*'},
+      {"comma decimal, grouped", commaDecimal, 6, 0, std::ios_base::dec, ' '},
   };
-  std::string stocks[] = {"Oracle"};
+  std::string stocks[] = {"Oracle", "nobody", "Siemens"};
   const Client client("Orvik", &broker_);
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
     std::ostringstream out;
-    out.flags(c.flags);
-    out.precision(c.precision);
-    client.run(stocks, 1, out);
-    EXPECT_EQ(out.str(), "Orvik:\n58.44\n\n");
-    EXPECT_EQ(out.flags(), c.flags);
-    EXPECT_EQ(out.precision(), c.precision);
+    c.setOn(out);
+    client.run(stocks, 3, out);
+    EXPECT_EQ(out.str(), "Orvik:\n58.44\nnan\n98.23\n\n");
+    c.expectOn(out);
   }
 }
 
@@ -156,13 +205,6 @@ TEST_F(ClientTest, ClientsOfOneBrokerPrintTheSameQuote) {
   EXPECT_EQ(printed(), "A:\n58.44\n\nB:\n58.44\n\n");
 }
 
-TEST_F(ClientTest, NameIsTheClientsOwnCopy) {
-  std::string name = "Orvik";
-  const Client client(name, &broker_);
-  name[0] = 'X';
-  EXPECT_EQ(client.name(), "Orvik");
-}
-
 TEST_F(ClientTest, NewClientHasBalanceZero) {
   const Client client("Orvik", &broker_);
   EXPECT_EQ(bitsOf(client.balance()), 0U);
@@ -178,25 +220,70 @@ TEST_F(ClientTest, ChargeTakesEachPriceFromTheBalance) {
       {"zero stocks", {0}, {0xC0B00000}},                           // -5.5
       {"one stock twice", {1, 1}, {0xC0B70A3D, 0xC1370A3D}},        // -11.44
   };
-  std::string stocks[] = {"Siemens", "IBM", "Oracle", "Microsoft"};
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
     Client client("Orvik", &broker_);
     for (std::size_t i = 0; i < c.counts.size(); ++i) {
-      client.charge(StockInfoRequest(stocks, c.counts[i]));
+      // A price never reads the list, so no list stands behind the count.
+      client.charge(StockInfoRequest(nullptr, c.counts[i]));
       EXPECT_EQ(bitsOf(client.balance()), c.balances[i]);
     }
   }
   EXPECT_EQ(printed(), "");
 }
 
-TEST_F(ClientTest, ChargingARequestTwiceTakesItsPriceTwice) {
-  std::string stocks[] = {"IBM"};
-  const StockInfoRequest request(stocks, 1);
-  Client client("Talyn", &broker_);
-  client.charge(request);
-  client.charge(request);
-  EXPECT_EQ(bitsOf(client.balance()), 0xC1370A3DU);  // -11.44
+// Keeps what is written to it, one write at a time, as the standard output
+// does when it is synchronised with C's.
+class LockedBuffer : public std::stringbuf {
+ public:
+  std::string text() {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return str();
+  }
+
+ protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return std::stringbuf::xsputn(s, n);
+  }
+  int sync() override {
+    const std::lock_guard<std::mutex> lock(mutex_);
+    return std::stringbuf::sync();
+  }
+
+ private:
+  std::mutex mutex_;
+};
+
+// Two threads run one client onto std::cout at once: the stream itself is
+// shared, so a run that read or changed its state would race (which
+// ThreadSanitizer reports), and each line arrives whole.
+TEST(ClientThreadTest, TwoThreadsRunOneClientOntoStandardOutput) {
+  constexpr int kRounds = 40;
+  const Quandor::Quandor broker;
+  const Client client("Orvik", &broker);
+  const std::string stocks[] = {"Oracle", "nobody", "IBM"};
+  LockedBuffer captured;
+  std::streambuf* const saved = std::cout.rdbuf(&captured);
+  const auto runs = [&] {
+    for (int round = 0; round < kRounds; ++round) client.run(stocks, 3);
+  };
+  std::thread first(runs);
+  std::thread second(runs);
+  first.join();
+  second.join();
+  std::cout.rdbuf(saved);
+
+  std::map<std::string, int> lines;
+  std::istringstream text(captured.text());
+  for (std::string line; std::getline(text, line);) ++lines[line];
+  const std::map<std::string, int> expected{{"Orvik:", 2 * kRounds},
+                                            {"58.44", 2 * kRounds},
+                                            {"nan", 2 * kRounds},
+                                            {"98.73", 2 * kRounds},
+                                            {"", 2 * kRounds}};
+  EXPECT_EQ(lines, expected);
+  EXPECT_TRUE(std::cout.good());
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
+#include <type_traits>
 
 #include "FloatBits.h"
 #include "SeedBits.h"
@@ -41,29 +45,60 @@ TEST(DBBrokerTest, AbsentNameGivesNaNAndAddsNothing) {
   EXPECT_EQ(db.count("ibm"), 0U);
 }
 
-TEST(DBBrokerTest, NameWithEmbeddedNulIsItsOwnStock) {
-  DBBroker db;
-  const std::string withNul("IBM\0x", 5);
-  db.put(withNul, 1.5F);
-  EXPECT_EQ(db.get(withNul), 1.5F);
-  EXPECT_EQ(bitsOf(db.get("IBM")), kIbmBits);
-  EXPECT_EQ(db.size(), 5U);
+// Storing adds a name or overwrites it, and leaves every other quote alone.
+TEST(DBBrokerTest, PutAddsOrOverwrites) {
+  const struct {
+    const char* label;
+    std::string name;
+    float quote;
+    std::size_t size;
+  } kCases[] = {
+      {"a seeded name", "IBM", 101.5F, 4},
+      {"a new name", "ibm", 7.25F, 5},
+      {"a name with an embedded NUL", std::string("IBM\0x", 5), 1.5F, 5},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    DBBroker db;
+    db.put(c.name, c.quote);
+    EXPECT_EQ(db.get(c.name), c.quote);
+    EXPECT_EQ(db.size(), c.size);
+    EXPECT_EQ(bitsOf(db.get("Oracle")), kOracleBits);
+  }
 }
 
-TEST(DBBrokerTest, PutOverwritesAStoredName) {
+// The read-only views: `count` says whether a name is stored, even when its
+// quote is a NaN, and `quotes` holds every stored quote in name order.
+TEST(DBBrokerTest, ReadOnlyViewsShowWhatIsStored) {
+  const std::string withNul("Tesla\0", 6);
   DBBroker db;
-  db.put("IBM", 101.5F);
-  EXPECT_EQ(db.get("IBM"), 101.5F);
-  EXPECT_EQ(db.size(), 4U);
-  EXPECT_EQ(bitsOf(db.get("Siemens")), kSiemensBits);
+  db.put("Nan", floatOf(kNoQuoteBits));
+  db.put(withNul, 2.0F);
+  const struct {
+    std::string name;
+    std::size_t count;
+  } kCases[] = {
+      {"Nan", 1}, {withNul, 1}, {"Tesla", 0}, {"IBM", 1}, {"nan", 0}, {"", 0},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(db.count(c.name), c.count);
+  }
+  std::map<std::string, std::uint32_t> quotes;
+  for (const auto& [name, quote] : db.quotes()) quotes[name] = bitsOf(quote);
+  EXPECT_EQ(quotes, (std::map<std::string, std::uint32_t>{
+                        {"IBM", kIbmBits},
+                        {"Microsoft", kMicrosoftBits},
+                        {"Nan", kNoQuoteBits},
+                        {"Oracle", kOracleBits},
+                        {"Siemens", kSiemensBits},
+                        {withNul, 0x40000000},
+                    }));
 }
 
-TEST(DBBrokerTest, PutAddsANewName) {
-  DBBroker db;
-  db.put("ibm", 7.25F);
-  EXPECT_EQ(db.size(), 5U);
-  EXPECT_EQ(db.get("ibm"), 7.25F);
-  EXPECT_EQ(bitsOf(db.get("IBM")), kIbmBits);
-}
+// The map is a private base: no caller can reach it, and so store through its
+// operator[], from a store.
+static_assert(!std::is_convertible_v<DBBroker*, Quandor::QuoteMap*>);
+static_assert(!std::is_convertible_v<DBBroker&, Quandor::QuoteMap&>);
 
 }  // namespace

@@ -1,11 +1,13 @@
-# Installs the build into a scratch prefix, moves the prefix, and builds and
-# runs a consumer against it, found by CMake and by pkg-config; then builds the
+# Installs the build into a scratch prefix, moves the prefix, runs the
+# installed demo, which must load the installed library, and builds and runs a
+# consumer against the prefix, found by CMake and by pkg-config; then builds the
 # same consumer with the source tree added by add_subdirectory, where the
-# project's own tests, benchmark and fuzzer must stay out of the build.
+# project's own demo, tests, benchmark and fuzzer must stay out of the build.
 #
 # Expects: BUILD_DIR, SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, COMPILER,
 # COMPILER_TARGET, TOOLCHAIN_FILE, CXX_FLAGS, CXX_STANDARD, IPO, EMULATOR,
-# BUILD_TYPE, PKG_CONFIG (empty when there is none).
+# BUILD_TYPE, PKG_CONFIG (empty when there is none), DEMO (whether the demo is
+# built), NO_RUN_PATH (whether programs are installed without a run path).
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 set(expected_consumer [=[2 quotes, IBM at 98.73
@@ -52,7 +54,41 @@ file(REMOVE_RECURSE "${SCRATCH}")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${BUILD_TYPE}"
     --prefix "${staged}")
 file(RENAME "${staged}" "${prefix}")
-expect_output("${prefix}/bin/quandor-demo" "${expected_demo}")
+
+# A shared library, installed; a build without run paths finds it through the
+# loader's path, as a packager's would.
+file(GLOB_RECURSE shared_library "${prefix}/libquandor.so*")
+if(shared_library AND NO_RUN_PATH)
+  list(GET shared_library 0 library)
+  get_filename_component(library_dir "${library}" DIRECTORY)
+  set(ENV{LD_LIBRARY_PATH} "${library_dir}")
+endif()
+
+if(DEMO)
+  set(demo "${prefix}/bin/quandor-demo")
+  expect_output("${demo}" "${expected_demo}")
+  # The loader says what it would load, and loads the installed library, not
+  # the build tree's: qemu-user is told to set the variable for the program
+  # alone, not for itself.
+  if(shared_library)
+    set(trace ${emulator})
+    if(trace MATCHES "qemu")
+      list(INSERT trace 1 -E LD_TRACE_LOADED_OBJECTS=1)
+    else()
+      set(ENV{LD_TRACE_LOADED_OBJECTS} 1)
+    endif()
+    execute_process(COMMAND ${trace} "${demo}" OUTPUT_VARIABLE loaded
+                    ERROR_VARIABLE loaded)
+    unset(ENV{LD_TRACE_LOADED_OBJECTS})
+    string(REGEX MATCH "libquandor[^\n]*" loaded_line "${loaded}")
+    string(FIND "${loaded_line}" "=> ${prefix}/" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "the installed demo loads another library:\n${loaded}")
+    endif()
+  endif()
+elseif(EXISTS "${prefix}/bin")
+  message(FATAL_ERROR "a build without the demo installed programs")
+endif()
 
 build_consumer("${SCRATCH}/installed" "-DCMAKE_PREFIX_PATH=${prefix}")
 expect_output("${SCRATCH}/installed/${consumer_dir}consumer"
@@ -99,7 +135,8 @@ endif()
 build_consumer("${SCRATCH}/subdirectory" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}")
 expect_output("${SCRATCH}/subdirectory/${consumer_dir}consumer"
               "${expected_consumer}")
-file(GLOB_RECURSE extras "${SCRATCH}/subdirectory/quandor/*/quandor-tests"
+file(GLOB_RECURSE extras "${SCRATCH}/subdirectory/quandor/*/quandor-demo"
+     "${SCRATCH}/subdirectory/quandor/*/quandor-tests"
      "${SCRATCH}/subdirectory/quandor/*/quandor-bench"
      "${SCRATCH}/subdirectory/quandor/*/quandor-fuzz")
 if(extras)

@@ -33,7 +33,7 @@ TEST(QuandorTest, CollectInfoHoldsEachDistinctListedName) {
     std::uint32_t count;
     std::map<std::string, std::uint32_t> sheet;
   } kCases[] = {
-      {"count 0", {}, 0, {}},
+      {"count 0, no list", {}, 0, {}},
       {"count 0 of a longer list", {"IBM", "Oracle"}, 0, {}},
       {"all seeds",
        {"Siemens", "IBM", "Oracle", "Microsoft"},
@@ -58,19 +58,13 @@ TEST(QuandorTest, CollectInfoHoldsEachDistinctListedName) {
   const Quandor::Quandor broker;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
-    std::vector<std::string> stocks = c.stocks;
-    const auto sheet =
-        broker.collectInfo(StockInfoRequest(stocks.data(), c.count));
+    // Count 0 never reads the list, so there need be none.
+    const std::string* const list =
+        c.stocks.empty() ? nullptr : c.stocks.data();
+    const auto sheet = broker.collectInfo(StockInfoRequest(list, c.count));
     ASSERT_NE(sheet, nullptr);
     EXPECT_EQ(bitsOn(*sheet), c.sheet);
-    EXPECT_EQ(stocks, c.stocks);
   }
-}
-
-TEST(QuandorTest, CountZeroNeverReadsTheList) {
-  const Quandor::Quandor broker;
-  const auto sheet = broker.collectInfo(StockInfoRequest(nullptr, 0));
-  EXPECT_EQ(sheet->size(), 0U);
 }
 
 TEST(QuandorTest, TwoRequestsGiveIndependentSheetsAndLeaveTheStore) {

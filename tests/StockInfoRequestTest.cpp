@@ -11,8 +11,9 @@ namespace {
 
 using Quandor::StockInfoRequest;
 
+// A const list will do: the request only reads it.
 TEST(StockInfoRequestTest, RefersToTheCallersList) {
-  std::string stocks[] = {"IBM", "Oracle"};
+  const std::string stocks[] = {"IBM", "Oracle"};
   const StockInfoRequest request(stocks, 2);
   EXPECT_EQ(request.getStocks(), stocks);
   EXPECT_EQ(request.num(), 2U);
@@ -22,8 +23,9 @@ TEST(StockInfoRequestTest, RefersToTheCallersList) {
 // rounded once to the nearest float, ties to even, computed apart from the code
 // with exact rational arithmetic. Each way of computing with more or other
 // rounding shows in some row: a fused multiply-add or x87 excess precision in
-// 13, fast-math's price as basic x 1.1 in 5 and 2^31, its tax as
-// n x 0.02 + 0.5 in 4.
+// 13, the tax kept unrounded into the price in 47, the count not rounded to a
+// float on its own in 2^24 + 1, fast-math's price as basic x 1.1 in 5 and
+// 2^31, its tax as n x 0.02 + 0.5 in 4.
 TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
   const struct {
     std::uint32_t count;
@@ -37,7 +39,9 @@ TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
       {4, 0x40B9999A, 0x3F147AE2, 0x40CC28F6},           // 5.8, 0.58, 6.38
       {5, 0x40C00000, 0x3F19999A, 0x40D33333},           // 6, 0.6, 6.6
       {13, 0x40F33334, 0x3F428F5D, 0x4105C290},          // 7.6, 0.76, 8.36
+      {47, 0x41666667, 0x3FB851EC, 0x417D70A4},          // 14.4, 1.44, 15.84
       {100, 0x41C80000, 0x40200000, 0x41DC0000},         // 25, 2.5, 27.5
+      {16777217, 0x4A4CCCE1, 0x48A3D71B, 0x4A6147C4},    // 3.35545e+06, ...
       {2147483648, 0x4DCCCCCD, 0x4C23D70B, 0x4DE147AE},  // 4.29497e+08, ...
       {4294967295, 0x4E4CCCCD, 0x4CA3D70B, 0x4E6147AE},  // 8.58993e+08, ...
   };

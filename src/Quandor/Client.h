@@ -19,17 +19,23 @@ class Client_Base {
   Client_Base(std::string name, const Quandor* broker)
       : name_(std::move(name)), broker_(broker) {}
 
-  std::string name() const { return name_; }
+  // The name as given at construction.
+  const std::string& name() const { return name_; }
 
   // Puts one request for the `count` names starting at `stocks` to the broker
   // and writes to standard output the line "<name>:", the quote of each listed
   // name in list order, one per line, and an empty line, flushing every line.
-  // Quotes print in the default floating-point format (six significant
-  // digits); the stream's own format is as it was after the run.
-  void run(std::string* stocks, std::uint32_t count) const;
+  // A quote reads as in the default floating-point format of the classic
+  // locale (six significant digits; "nan" for a name not stored), whatever the
+  // stream's flags, precision, width, fill or locale: each line is unformatted
+  // output, written in one piece, so the stream's state is neither read nor
+  // changed. Runs onto standard output from several threads at once are safe;
+  // their lines may interleave.
+  void run(const std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.
-  void run(std::string* stocks, std::uint32_t count, std::ostream& out) const;
+  void run(const std::string* stocks, std::uint32_t count,
+           std::ostream& out) const;
 
  private:
   std::string name_;

@@ -7,7 +7,7 @@ namespace Quandor {
 
 std::unique_ptr<StockInfo> Quandor::collectInfo(
     const StockInfoRequest& request) const {
-  std::string* const stocks = request.getStocks();
+  const std::string* const stocks = request.getStocks();
   auto sheet = std::make_unique<StockInfo>();
   for (std::uint32_t i = 0; i < request.num(); ++i) {
     sheet->addQuote(stocks[i], db_.get(stocks[i]));

@@ -11,14 +11,17 @@ namespace Quandor {
 class StockInfoRequest_Base {
  public:
   // Refers to the `count` names starting at `stocks`.
-  StockInfoRequest_Base(std::string* stocks, std::uint32_t count)
+  StockInfoRequest_Base(const std::string* stocks, std::uint32_t count)
       : stocks_(stocks), count_(count) {}
 
-  std::string* getStocks() const { return stocks_; }
+  // The first name of the caller's list, which the request only reads.
+  const std::string* getStocks() const { return stocks_; }
+
+  // How many names of the list the request asks for.
   std::uint32_t num() const { return count_; }
 
  private:
-  std::string* stocks_;
+  const std::string* stocks_;
   std::uint32_t count_;
 };
 
@@ -32,7 +35,7 @@ class StockInfoRequest : public StockInfoRequest_Base {
   static constexpr float kTaxRate = 0.1F;
 
   // Refers to the `count` names starting at `stocks`.
-  StockInfoRequest(std::string* stocks, std::uint32_t count)
+  StockInfoRequest(const std::string* stocks, std::uint32_t count)
       : StockInfoRequest_Base(stocks, count) {}
 
   // The base fee plus the rate for each requested stock.

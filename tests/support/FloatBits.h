@@ -12,5 +12,13 @@ inline std::uint32_t bitsOf(float value) {
   return bits;
 }
 
+// The float whose bits are `bits`: a NaN or an infinity made this way is not
+// folded away by a build that assumes finite math.
+inline float floatOf(std::uint32_t bits) {
+  float value = 0.0F;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
+
 // The bits of "no quote": the quiet NaN that a lookup of an absent name gives.
 inline constexpr std::uint32_t kNoQuoteBits = 0x7FC00000;
