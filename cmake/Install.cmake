@@ -23,18 +23,25 @@ if(TARGET quandor-demo)
 endif()
 
 install(
-  DIRECTORY "${PROJECT_SOURCE_DIR}/src/Quandor"
-  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}"
-  COMPONENT Quandor_Development
-  FILES_MATCHING
-  PATTERN "*.h")
-
-write_basic_package_version_file(
-  "${PROJECT_BINARY_DIR}/QuandorConfigVersion.cmake"
-  COMPATIBILITY SameMajorVersion)
+  FILES ${QUANDOR_PUBLIC_HEADERS}
+  DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/Quandor"
+  COMPONENT Quandor_Development)
 
 install(
-  FILES "${PROJECT_SOURCE_DIR}/cmake/QuandorConfig.cmake"
+  FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
+  DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  COMPONENT Quandor_Runtime)
+
+configure_package_config_file(
+  "${PROJECT_SOURCE_DIR}/cmake/QuandorConfig.cmake.in"
+  "${PROJECT_BINARY_DIR}/QuandorConfig.cmake"
+  INSTALL_DESTINATION "${QUANDOR_PACKAGE_DIR}")
+write_basic_package_version_file(
+  "${PROJECT_BINARY_DIR}/QuandorConfigVersion.cmake"
+  COMPATIBILITY ${QUANDOR_COMPATIBILITY})
+
+install(
+  FILES "${PROJECT_BINARY_DIR}/QuandorConfig.cmake"
         "${PROJECT_BINARY_DIR}/QuandorConfigVersion.cmake"
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
   COMPONENT Quandor_Development)
@@ -50,6 +57,11 @@ set(QUANDOR_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
 file(RELATIVE_PATH QUANDOR_PKGCONFIG_PREFIX "/prefix/${QUANDOR_PKGCONFIG_DIR}"
      "/prefix")
 string(REGEX REPLACE "/$" "" QUANDOR_PKGCONFIG_PREFIX "${QUANDOR_PKGCONFIG_PREFIX}")
+if(BUILD_SHARED_LIBS)
+  set(QUANDOR_PKGCONFIG_CFLAGS "")
+else()
+  set(QUANDOR_PKGCONFIG_CFLAGS " -DQUANDOR_STATIC_DEFINE")
+endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/quandor.pc.in"
                "${PROJECT_BINARY_DIR}/quandor.pc" @ONLY)
 install(

@@ -7,10 +7,12 @@
 # Expects: BUILD_DIR, SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, COMPILER,
 # COMPILER_TARGET, TOOLCHAIN_FILE, CXX_FLAGS, CXX_STANDARD, IPO, EMULATOR,
 # BUILD_TYPE, PKG_CONFIG (empty when there is none), DEMO (whether the demo is
-# built), NO_RUN_PATH (whether programs are installed without a run path).
+# built), NO_RUN_PATH (whether programs are installed without a run path),
+# VERSION (the project's).
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
-set(expected_consumer [=[2 quotes, IBM at 98.73
+set(expected_consumer "Quandor ${VERSION} (${VERSION})\n")
+string(APPEND expected_consumer [=[2 quotes, IBM at 98.73
 Consumer:
 58.44
 98.73
@@ -90,9 +92,41 @@ elseif(EXISTS "${prefix}/bin")
   message(FATAL_ERROR "a build without the demo installed programs")
 endif()
 
+# The public headers only, the generated ones among them, and the licence.
+file(GLOB headers RELATIVE "${prefix}" "${prefix}/include/Quandor/*")
+set(public_headers
+    Client.h DBBroker.h Export.h Quandor.h QuoteMap.h StockInfo.h
+    StockInfoRequest.h Version.h)
+list(TRANSFORM public_headers PREPEND "include/Quandor/")
+if(NOT headers STREQUAL public_headers)
+  message(FATAL_ERROR "installed headers: ${headers}; expected: ${public_headers}")
+endif()
+file(GLOB_RECURSE licence "${prefix}/share/doc/LICENSE")
+if(NOT licence)
+  message(FATAL_ERROR "no LICENSE installed under ${prefix}/share/doc")
+endif()
+
 build_consumer("${SCRATCH}/installed" "-DCMAKE_PREFIX_PATH=${prefix}")
 expect_output("${SCRATCH}/installed/${consumer_dir}consumer"
               "${expected_consumer}")
+
+# The package takes a request for its own minor version and its one component,
+# and refuses an earlier minor version before 1.0, a later major version, and a
+# component it does not have.
+foreach(refused IN ITEMS "-DQUANDOR_VERSION_ASKED=0.0"
+                         "-DQUANDOR_VERSION_ASKED=1.0"
+                         "-DQUANDOR_COMPONENTS_ASKED=nosuch")
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer"
+            -B "${SCRATCH}/refused" -G "${GENERATOR}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+            "-DCMAKE_PREFIX_PATH=${prefix}" "${refused}"
+    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
+  file(REMOVE_RECURSE "${SCRATCH}/refused")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "the installed package accepts ${refused}")
+  endif()
+endforeach()
 
 # One file, compiled as a project without CMake would: the compiler, the flags
 # from pkg-config, and nothing else from the package.

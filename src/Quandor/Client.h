@@ -7,12 +7,14 @@
 #include <string>
 #include <utility>
 
+#include "Quandor/Export.h"
+
 namespace Quandor {
 
 class Quandor;
 class StockInfoRequest;
 
-class Client_Base {
+class QUANDOR_EXPORT Client_Base {
  public:
   // Keeps its own copy of `name`. The broker is not owned and must outlive the
   // client.
@@ -42,7 +44,7 @@ class Client_Base {
   const Quandor* broker_;
 };
 
-class Client : public Client_Base {
+class QUANDOR_EXPORT Client : public Client_Base {
  public:
   // A client whose account starts at a balance of 0.
   Client(std::string name, const Quandor* broker)

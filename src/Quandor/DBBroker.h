@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "Quandor/Export.h"
 #include "Quandor/QuoteMap.h"
 
 namespace Quandor {
@@ -12,7 +13,7 @@ namespace Quandor {
 // write through `db["oracle"]` and so store a quote of 0, which is the very
 // thing a lookup of an absent name avoids. Callers store through `put` and read
 // through `get`, `size`, `count` and `quotes`.
-class DBBroker : private QuoteMap {
+class QUANDOR_EXPORT DBBroker : private QuoteMap {
  public:
   // Holds exactly the seed stocks: Siemens, IBM, Oracle and Microsoft.
   DBBroker();

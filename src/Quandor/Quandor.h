@@ -5,12 +5,13 @@
 #include <memory>
 
 #include "Quandor/DBBroker.h"
+#include "Quandor/Export.h"
 #include "Quandor/StockInfo.h"
 #include "Quandor/StockInfoRequest.h"
 
 namespace Quandor {
 
-class Quandor {
+class QUANDOR_EXPORT Quandor {
  public:
   // A broker whose store holds the seed stocks.
   Quandor() = default;

@@ -4,11 +4,12 @@
 #include <cstddef>
 #include <string>
 
+#include "Quandor/Export.h"
 #include "Quandor/QuoteMap.h"
 
 namespace Quandor {
 
-class StockInfo {
+class QUANDOR_EXPORT StockInfo {
  public:
   // Stores `value` as the quote of `name`, adding the name or overwriting it.
   void addQuote(const std::string& name, float value) { quotes_[name] = value; }

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <string>
 
+#include "Quandor/Export.h"
+
 namespace Quandor {
 
 // Which stocks are asked for: a link to the caller's list and its length. The
 // list is never copied or owned, so it must outlive the request.
-class StockInfoRequest_Base {
+class QUANDOR_EXPORT StockInfoRequest_Base {
  public:
   // Refers to the `count` names starting at `stocks`.
   StockInfoRequest_Base(const std::string* stocks, std::uint32_t count)
@@ -28,7 +30,7 @@ class StockInfoRequest_Base {
 // The request the broker answers. Its price depends on the count alone and is
 // computed in single precision, each operation rounded on its own, so its bits
 // are the same under any compiler, flags or machine.
-class StockInfoRequest : public StockInfoRequest_Base {
+class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
  public:
   static constexpr float kBaseFee = 5.0F;
   static constexpr float kRatePerStock = 0.2F;
