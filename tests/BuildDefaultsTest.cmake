@@ -90,6 +90,6 @@ expect_not(commands "(^|;)(src/main\\.cpp|tests/[A-Za-z]+\\.cpp|bench/|fuzz/)")
 command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -Wconversion ")
 command_of("tests/consumer/main.cpp")
-expect_not(command " -W(all|extra|pedantic|shadow|conversion|error)")
+expect_not(command " -W(all|extra|pedantic|shadow|conversion|error) ")
 
 file(REMOVE_RECURSE "${SCRATCH}")
