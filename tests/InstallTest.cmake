@@ -8,7 +8,7 @@
 # COMPILER_TARGET, TOOLCHAIN_FILE, CXX_FLAGS, CXX_STANDARD, IPO, EMULATOR,
 # BUILD_TYPE, PKG_CONFIG (empty when there is none), DEMO (whether the demo is
 # built), NO_RUN_PATH (whether programs are installed without a run path),
-# VERSION (the project's).
+# VERSION (the project's), EXE_SUFFIX (.exe on Windows).
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 set(expected_consumer "Quandor ${VERSION} (${VERSION})\n")
@@ -66,8 +66,13 @@ if(shared_library AND NO_RUN_PATH)
   set(ENV{LD_LIBRARY_PATH} "${library_dir}")
 endif()
 
+# Windows has no run path: a program finds DLLs beside it or on Wine's path.
+if(EXE_SUFFIX STREQUAL ".exe")
+  set(ENV{WINEPATH} "Z:${prefix}/bin")
+endif()
+
 if(DEMO)
-  set(demo "${prefix}/bin/quandor-demo")
+  set(demo "${prefix}/bin/quandor-demo${EXE_SUFFIX}")
   expect_output("${demo}" "${expected_demo}")
   # The loader says what it would load, and loads the installed library, not
   # the build tree's: qemu-user is told to set the variable for the program
@@ -107,7 +112,7 @@ if(NOT licence)
 endif()
 
 build_consumer("${SCRATCH}/installed" "-DCMAKE_PREFIX_PATH=${prefix}")
-expect_output("${SCRATCH}/installed/${consumer_dir}consumer"
+expect_output("${SCRATCH}/installed/${consumer_dir}consumer${EXE_SUFFIX}"
               "${expected_consumer}")
 
 # The package takes a request for its own minor version and its one component,
@@ -157,7 +162,7 @@ if(PKG_CONFIG)
   endif()
   # The run path finds a shared library; a static one leaves it unused.
   get_filename_component(libdir "${pc_dir}" DIRECTORY)
-  set(program "${SCRATCH}/pkg-config-consumer")
+  set(program "${SCRATCH}/pkg-config-consumer${EXE_SUFFIX}")
   run("${COMPILER}" ${user_flags} "-std=c++${CXX_STANDARD}"
       "${SOURCE_DIR}/tests/consumer/main.cpp" ${flags} -o "${program}"
       "-Wl,-rpath,${libdir}")
@@ -167,12 +172,13 @@ else()
 endif()
 
 build_consumer("${SCRATCH}/subdirectory" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}")
-expect_output("${SCRATCH}/subdirectory/${consumer_dir}consumer"
+expect_output("${SCRATCH}/subdirectory/${consumer_dir}consumer${EXE_SUFFIX}"
               "${expected_consumer}")
-file(GLOB_RECURSE extras "${SCRATCH}/subdirectory/quandor/*/quandor-demo"
-     "${SCRATCH}/subdirectory/quandor/*/quandor-tests"
-     "${SCRATCH}/subdirectory/quandor/*/quandor-bench"
-     "${SCRATCH}/subdirectory/quandor/*/quandor-fuzz")
+set(extras "")
+foreach(program IN ITEMS quandor-demo quandor-tests quandor-bench quandor-fuzz)
+  file(GLOB_RECURSE found "${SCRATCH}/subdirectory/quandor/${program}${EXE_SUFFIX}")
+  list(APPEND extras ${found})
+endforeach()
 if(extras)
   message(FATAL_ERROR "a subproject built its own extras: ${extras}")
 endif()
