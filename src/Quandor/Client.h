@@ -1,6 +1,8 @@
 #pragma once
 // A named client bound to one broker: it puts requests to the broker, prints
 // the quotes it gets back, and keeps an account that requests are charged to.
+// Const operations, `run` among them, may run on one client from several
+// threads at once; `charge` may not run beside any other call on that client.
 
 #include <cstdint>
 #include <iosfwd>
@@ -50,12 +52,13 @@ class QUANDOR_EXPORT Client : public Client_Base {
   Client(std::string name, const Quandor* broker)
       : Client_Base(std::move(name), broker) {}
 
-  // The account's balance: 0, less every price charged so far.
+  // The account's balance: 0, less every price charged so far. It is a float:
+  // past 2^17 (131,072) in magnitude it no longer resolves a cent.
   float balance() const { return balance_; }
 
-  // Takes the price of `request` from the balance, the difference rounded to
-  // single precision. The request is only priced: it is not run and the broker
-  // is not asked.
+  // Takes the price of `request` from the balance, the difference rounded once
+  // to single precision whatever flags the code is built with. The request is
+  // only priced: it is not run and the broker is not asked.
   void charge(const StockInfoRequest& request);
 
  private:

@@ -1,6 +1,7 @@
 #pragma once
 // The broker: answers each request with a new quote sheet filled from the
-// quote store it owns.
+// quote store it owns. As with the standard library, const operations may run
+// on one broker from several threads at once; answering is one of them.
 
 #include <memory>
 

@@ -1,6 +1,7 @@
 #pragma once
-// The quote map shared by the store and the quote sheet: stock name to quote,
-// ordered byte by byte, so names are case-sensitive.
+// The quote map shared by the store and the quote sheet: stock name to quote.
+// Names are compared byte by byte as unsigned bytes, on every machine, so they
+// are case-sensitive and may hold any byte, NUL included.
 
 #include <limits>
 #include <map>
@@ -10,8 +11,12 @@ namespace Quandor {
 
 using QuoteMap = std::map<std::string, float>;
 
-// "No quote": what a lookup of an absent name gives. A quote of 0 would read as
-// a real price.
+// "No quote": what a lookup of an absent name gives, a quiet NaN (bits
+// 0x7FC00000), and the lookup inserts nothing; a quote of 0 would read as a
+// real price. Code built with -ffinite-math-only (part of -ffast-math and
+// -Ofast) cannot test for it with std::isnan, which the compiler then folds to
+// false: compare its bits (copied into a std::uint32_t with std::memcpy), or
+// test in a unit built without that flag.
 inline constexpr float kNoQuote = std::numeric_limits<float>::quiet_NaN();
 
 // The quote stored under `name`, or kNoQuote; never inserts.

@@ -8,8 +8,9 @@
 
 namespace Quandor {
 
-// Which stocks are asked for: a link to the caller's list and its length. The
-// list is never copied or owned, so it must outlive the request.
+// Which stocks are asked for: a link to the caller's list and its length, a
+// std::uint32_t. The list is never copied or owned, so it must outlive the
+// request.
 class QUANDOR_EXPORT StockInfoRequest_Base {
  public:
   // Refers to the `count` names starting at `stocks`.
@@ -28,8 +29,11 @@ class QUANDOR_EXPORT StockInfoRequest_Base {
 };
 
 // The request the broker answers. Its price depends on the count alone and is
-// computed in single precision, each operation rounded on its own, so its bits
-// are the same under any compiler, flags or machine.
+// computed in single precision, each operation rounded once to the nearest
+// float, ties to even. Each step passes through a real 32-bit store, so no
+// fused multiply-add, x87 excess precision, fast-math rewriting or link-time
+// inlining changes a last bit: the bits are the same under any compiler, flags
+// or machine, with no flag on the library and none asked of its user.
 class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
  public:
   static constexpr float kBaseFee = 5.0F;
@@ -40,10 +44,11 @@ class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
   StockInfoRequest(const std::string* stocks, std::uint32_t count)
       : StockInfoRequest_Base(stocks, count) {}
 
-  // The base fee plus the rate for each requested stock.
+  // The base fee plus the rate for each requested stock: 5 + 0.2 x count, the
+  // count first rounded to a float.
   float basicPrice() const;
 
-  // The tax on the basic price.
+  // The tax on the basic price: basicPrice() x 0.1.
   float tax() const;
 
   // The basic price with its tax added: what a client is charged.
