@@ -20,6 +20,10 @@ install(
 
 if(TARGET quandor-demo)
   install(TARGETS quandor-demo RUNTIME COMPONENT Quandor_Runtime)
+  install(
+    FILES "${PROJECT_SOURCE_DIR}/doc/quandor-demo.1"
+    DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
+    COMPONENT Quandor_Runtime)
 endif()
 
 install(

@@ -74,6 +74,9 @@ endif()
 if(DEMO)
   set(demo "${prefix}/bin/quandor-demo${EXE_SUFFIX}")
   expect_output("${demo}" "${expected_demo}")
+  if(NOT EXISTS "${prefix}/share/man/man1/quandor-demo.1")
+    message(FATAL_ERROR "the demo's manual page is not installed")
+  endif()
   # The loader says what it would load, and loads the installed library, not
   # the build tree's: qemu-user is told to set the variable for the program
   # alone, not for itself.
