@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <ios>
 #include <iostream>
 #include <locale>
 #include <map>
-#include <mutex>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -232,50 +232,31 @@ TEST_F(ClientTest, ChargeTakesEachPriceFromTheBalance) {
   EXPECT_EQ(printed(), "");
 }
 
-// Keeps what is written to it, one write at a time, as the standard output
-// does when it is synchronised with C's.
-class LockedBuffer : public std::stringbuf {
- public:
-  std::string text() {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return str();
-  }
-
- protected:
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return std::stringbuf::xsputn(s, n);
-  }
-  int sync() override {
-    const std::lock_guard<std::mutex> lock(mutex_);
-    return std::stringbuf::sync();
-  }
-
- private:
-  std::mutex mutex_;
-};
-
-// Two threads run one client onto std::cout at once: the stream itself is
-// shared, so a run that read or changed its state would race (which
-// ThreadSanitizer reports), and each line arrives whole.
+// Two threads run one client onto std::cout at once. The real standard output
+// is shared, with no lock of the test's own to order the threads, and the two
+// start together and run long enough to overlap, so a run that read or changed
+// the stream's state would race, which ThreadSanitizer reports; and each line
+// arrives whole.
 TEST(ClientThreadTest, TwoThreadsRunOneClientOntoStandardOutput) {
-  constexpr int kRounds = 40;
+  constexpr int kRounds = 500;
   const Quandor::Quandor broker;
   const Client client("Orvik", &broker);
   const std::string stocks[] = {"Oracle", "nobody", "IBM"};
-  LockedBuffer captured;
-  std::streambuf* const saved = std::cout.rdbuf(&captured);
+  std::atomic<int> ready{0};
   const auto runs = [&] {
+    ++ready;
+    while (ready.load() < 2) std::this_thread::yield();
     for (int round = 0; round < kRounds; ++round) client.run(stocks, 3);
   };
+  ::testing::internal::CaptureStdout();
   std::thread first(runs);
   std::thread second(runs);
   first.join();
   second.join();
-  std::cout.rdbuf(saved);
+  const std::string captured = ::testing::internal::GetCapturedStdout();
 
   std::map<std::string, int> lines;
-  std::istringstream text(captured.text());
+  std::istringstream text(captured);
   for (std::string line; std::getline(text, line);) ++lines[line];
   const std::map<std::string, int> expected{{"Orvik:", 2 * kRounds},
                                             {"58.44", 2 * kRounds},
