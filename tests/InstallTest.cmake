@@ -121,18 +121,24 @@ expect_output("${SCRATCH}/installed/${consumer_dir}consumer${EXE_SUFFIX}"
 # The package takes a request for its own minor version and its one component,
 # and refuses an earlier minor version before 1.0, a later major version, and a
 # component it does not have.
-foreach(refused IN ITEMS "-DQUANDOR_VERSION_ASKED=0.0"
-                         "-DQUANDOR_VERSION_ASKED=1.0"
-                         "-DQUANDOR_COMPONENTS_ASKED=nosuch")
+foreach(asked IN ITEMS "0.1|quandor" "0.0|quandor" "1.0|quandor" "0.1|nosuch")
+  string(REPLACE "|" ";" asked "${asked}")
+  list(GET asked 0 version)
+  list(GET asked 1 component)
   execute_process(
-    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/consumer"
-            -B "${SCRATCH}/refused" -G "${GENERATOR}"
-            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
-            "-DCMAKE_PREFIX_PATH=${prefix}" "${refused}"
-    RESULT_VARIABLE status OUTPUT_QUIET ERROR_QUIET)
-  file(REMOVE_RECURSE "${SCRATCH}/refused")
-  if(status EQUAL 0)
-    message(FATAL_ERROR "the installed package accepts ${refused}")
+    COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/package-probe"
+            -B "${SCRATCH}/probe" -G "${GENERATOR}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_PREFIX_PATH=${prefix}"
+            "-DQUANDOR_VERSION_ASKED=${version}"
+            "-DQUANDOR_COMPONENTS_ASKED=${component}"
+    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(REMOVE_RECURSE "${SCRATCH}/probe")
+  if(version STREQUAL "0.1" AND component STREQUAL "quandor")
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "the installed package refuses 0.1 quandor:\n${out}")
+    endif()
+  elseif(status EQUAL 0)
+    message(FATAL_ERROR "the installed package accepts ${version} ${component}")
   endif()
 endforeach()
 
