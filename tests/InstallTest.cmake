@@ -121,6 +121,10 @@ expect_output("${SCRATCH}/installed/${consumer_dir}consumer${EXE_SUFFIX}"
 # The package takes a request for its own minor version and its one component,
 # and refuses an earlier minor version before 1.0, a later major version, and a
 # component it does not have.
+# The probe enables no language, so CMake knows no library architecture to
+# search under: it is pointed at the package's folder.
+file(GLOB_RECURSE package_config "${prefix}/QuandorConfig.cmake")
+get_filename_component(package_dir "${package_config}" DIRECTORY)
 foreach(asked IN ITEMS "0.1|quandor" "0.0|quandor" "1.0|quandor" "0.1|nosuch")
   string(REPLACE "|" ";" asked "${asked}")
   list(GET asked 0 version)
@@ -128,7 +132,7 @@ foreach(asked IN ITEMS "0.1|quandor" "0.0|quandor" "1.0|quandor" "0.1|nosuch")
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/tests/package-probe"
             -B "${SCRATCH}/probe" -G "${GENERATOR}"
-            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_PREFIX_PATH=${prefix}"
+            "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DQuandor_DIR=${package_dir}"
             "-DQUANDOR_VERSION_ASKED=${version}"
             "-DQUANDOR_COMPONENTS_ASKED=${component}"
     RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
