@@ -120,7 +120,8 @@ expect_output("${SCRATCH}/installed/${consumer_dir}consumer${EXE_SUFFIX}"
 
 # The package takes a request for its own minor version and its one component,
 # and refuses an earlier minor version before 1.0, a later major version, and a
-# component it does not have.
+# component it does not have. The accepted request shows that a refusal comes
+# from the package, not from a probe that cannot find it.
 # The probe enables no language, so CMake knows no library architecture to
 # search under: it is pointed at the package's folder.
 file(GLOB_RECURSE package_config "${prefix}/QuandorConfig.cmake")
