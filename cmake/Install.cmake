@@ -7,7 +7,7 @@
 
 include(CMakePackageConfigHelpers)
 
-set(QUANDOR_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/Quandor"
+set(QUANDOR_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quandor"
     CACHE STRING "Where the CMake package is installed, under the prefix")
 mark_as_advanced(QUANDOR_PACKAGE_DIR)
 
@@ -21,37 +21,44 @@ install(
 if(TARGET quandor-demo)
   install(TARGETS quandor-demo RUNTIME COMPONENT Quandor_Runtime)
   install(
-    FILES "${PROJECT_SOURCE_DIR}/doc/quandor-demo.1"
+    FILES "${PROJECT_BINARY_DIR}/doc/quandor-demo.1"
     DESTINATION "${CMAKE_INSTALL_MANDIR}/man1"
     COMPONENT Quandor_Runtime)
 endif()
 
 install(
-  FILES ${QUANDOR_PUBLIC_HEADERS}
+  DIRECTORY "${PROJECT_SOURCE_DIR}/src/Quandor/"
   DESTINATION "${CMAKE_INSTALL_INCLUDEDIR}/Quandor"
-  COMPONENT Quandor_Development)
+  COMPONENT Quandor_Development
+  FILES_MATCHING
+  PATTERN "*.h"
+  PATTERN "internal" EXCLUDE)
 
 install(
   FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
   DESTINATION "${CMAKE_INSTALL_DOCDIR}"
   COMPONENT Quandor_Runtime)
 
+# The lower-case names are those CMake looks for under any spelling of the
+# package's name: find_package(Quandor), find_package(quandor) and Meson's
+# CMake method all find them.
 configure_package_config_file(
-  "${PROJECT_SOURCE_DIR}/cmake/QuandorConfig.cmake.in"
-  "${PROJECT_BINARY_DIR}/QuandorConfig.cmake"
+  "${PROJECT_SOURCE_DIR}/cmake/quandor-config.cmake.in"
+  "${PROJECT_BINARY_DIR}/quandor-config.cmake"
   INSTALL_DESTINATION "${QUANDOR_PACKAGE_DIR}")
 write_basic_package_version_file(
-  "${PROJECT_BINARY_DIR}/QuandorConfigVersion.cmake"
+  "${PROJECT_BINARY_DIR}/quandor-config-version.cmake"
   COMPATIBILITY ${QUANDOR_COMPATIBILITY})
 
 install(
-  FILES "${PROJECT_BINARY_DIR}/QuandorConfig.cmake"
-        "${PROJECT_BINARY_DIR}/QuandorConfigVersion.cmake"
+  FILES "${PROJECT_BINARY_DIR}/quandor-config.cmake"
+        "${PROJECT_BINARY_DIR}/quandor-config-version.cmake"
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
   COMPONENT Quandor_Development)
 
 install(
   EXPORT QuandorTargets
+  FILE quandor-targets.cmake
   NAMESPACE Quandor::
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
   COMPONENT Quandor_Development)
@@ -62,9 +69,9 @@ file(RELATIVE_PATH QUANDOR_PKGCONFIG_PREFIX "/prefix/${QUANDOR_PKGCONFIG_DIR}"
      "/prefix")
 string(REGEX REPLACE "/$" "" QUANDOR_PKGCONFIG_PREFIX "${QUANDOR_PKGCONFIG_PREFIX}")
 if(BUILD_SHARED_LIBS)
-  set(QUANDOR_PKGCONFIG_CFLAGS "")
+  set(QUANDOR_PKGCONFIG_CFLAGS " -DQUANDOR_SHARED")
 else()
-  set(QUANDOR_PKGCONFIG_CFLAGS " -DQUANDOR_STATIC_DEFINE")
+  set(QUANDOR_PKGCONFIG_CFLAGS "")
 endif()
 configure_file("${PROJECT_SOURCE_DIR}/cmake/quandor.pc.in"
                "${PROJECT_BINARY_DIR}/quandor.pc" @ONLY)

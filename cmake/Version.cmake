@@ -1,18 +1,25 @@
-# What the version promises. Before 1.0 each minor release may break the
-# interface, so the minor version is part of the SONAME (libquandor.so.0.1)
-# and of what the package calls compatible (0.1.x only); from 1.0 on, the major
-# version alone. The generated Quandor/Version.h gives the version to code.
+# The release's version is written once, in src/Quandor/Version.h; this reads
+# it for project(VERSION), before any language is enabled, and says what it
+# promises. Before 1.0 each minor release may break the interface, so the
+# minor version is part of the SONAME (libquandor.so.0.<minor>) and of what
+# the package calls compatible (0.<minor>.x only); from 1.0 on, the major
+# version alone.
 
-if(PROJECT_VERSION_MAJOR EQUAL 0)
-  set(QUANDOR_SOVERSION "0.${PROJECT_VERSION_MINOR}")
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../src/Quandor/Version.h" lines
+     REGEX "^#define QUANDOR_VERSION_(MAJOR|MINOR|PATCH) ")
+foreach(part IN ITEMS MAJOR MINOR PATCH)
+  if(NOT lines MATCHES "QUANDOR_VERSION_${part} ([0-9]+)")
+    message(FATAL_ERROR "Quandor/Version.h defines no QUANDOR_VERSION_${part}")
+  endif()
+  set(QUANDOR_VERSION_${part} "${CMAKE_MATCH_1}")
+endforeach()
+set(QUANDOR_VERSION
+    "${QUANDOR_VERSION_MAJOR}.${QUANDOR_VERSION_MINOR}.${QUANDOR_VERSION_PATCH}")
+
+if(QUANDOR_VERSION_MAJOR EQUAL 0)
+  set(QUANDOR_SOVERSION "0.${QUANDOR_VERSION_MINOR}")
   set(QUANDOR_COMPATIBILITY SameMinorVersion)
 else()
-  set(QUANDOR_SOVERSION "${PROJECT_VERSION_MAJOR}")
+  set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}")
   set(QUANDOR_COMPATIBILITY SameMajorVersion)
 endif()
-
-# Generated headers, beside the sources' own when the project is built and in
-# the same folder when installed.
-set(QUANDOR_GENERATED_INCLUDE_DIR "${PROJECT_BINARY_DIR}/include")
-configure_file("${CMAKE_CURRENT_LIST_DIR}/Version.h.in"
-               "${QUANDOR_GENERATED_INCLUDE_DIR}/Quandor/Version.h" @ONLY)

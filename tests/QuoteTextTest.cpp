@@ -1,4 +1,4 @@
-#include "Quandor/QuoteText.h"
+#include "Quandor/internal/QuoteText.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 namespace {
 
-using Quandor::quoteText;
-using Quandor::QuoteTextBuffer;
+using Quandor::internal::quoteText;
+using Quandor::internal::QuoteTextBuffer;
 
 // What `std::cout << quote` prints in the classic locale and the default
 // format: six significant digits, no trailing zeros, an exponent of at least

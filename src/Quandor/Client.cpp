@@ -1,13 +1,12 @@
 #include "Quandor/Client.h"
 
 #include <iostream>
-#include <ostream>
 #include <string_view>
 
 #include "Quandor/Quandor.h"
-#include "Quandor/QuoteText.h"
-#include "Quandor/SingleRounding.h"
 #include "Quandor/StockInfoRequest.h"
+#include "Quandor/internal/QuoteText.h"
+#include "Quandor/internal/SingleRounding.h"
 
 namespace Quandor {
 
@@ -34,9 +33,10 @@ void Client_Base::run(const std::string* stocks, std::uint32_t count,
   nameLine.reserve(name_.size() + 2);
   nameLine.append(name_).append(":\n");
   writeLine(out, nameLine);
-  QuoteTextBuffer text{};
+  internal::QuoteTextBuffer text{};
   for (std::uint32_t i = 0; i < count; ++i) {
-    const std::string_view quote = quoteText(sheet->getQuote(stocks[i]), text);
+    const std::string_view quote =
+        internal::quoteText(sheet->getQuote(stocks[i]), text);
     // The text never fills the buffer, which leaves room for the line end.
     text.at(quote.size()) = '\n';
     writeLine(out, {text.data(), quote.size() + 1});
@@ -45,7 +45,7 @@ void Client_Base::run(const std::string* stocks, std::uint32_t count,
 }
 
 void Client::charge(const StockInfoRequest& request) {
-  balance_ = roundedToFloat(balance_ - request.price());
+  balance_ = internal::roundedToFloat(balance_ - request.price());
 }
 
 }  // namespace Quandor

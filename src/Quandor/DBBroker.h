@@ -23,7 +23,9 @@ class QUANDOR_EXPORT DBBroker : private QuoteMap {
 
   // The stored quote of `name`; a quiet NaN when the name is not stored, and
   // then nothing is inserted.
-  float get(const std::string& name) const { return findQuote(*this, name); }
+  float get(const std::string& name) const {
+    return internal::findQuote(*this, name);
+  }
 
   // The number of stored names, and whether `name` is one of them (1 or 0).
   using QuoteMap::count;

@@ -19,10 +19,14 @@ using QuoteMap = std::map<std::string, float>;
 // test in a unit built without that flag.
 inline constexpr float kNoQuote = std::numeric_limits<float>::quiet_NaN();
 
+namespace internal {
+
 // The quote stored under `name`, or kNoQuote; never inserts.
 inline float findQuote(const QuoteMap& quotes, const std::string& name) {
   const auto it = quotes.find(name);
   return it == quotes.end() ? kNoQuote : it->second;
 }
+
+}  // namespace internal
 
 }  // namespace Quandor

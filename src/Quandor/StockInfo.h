@@ -17,7 +17,7 @@ class QUANDOR_EXPORT StockInfo {
   // The quote of `name` on the sheet; a quiet NaN when the name is not on it,
   // and then nothing is inserted.
   float getQuote(const std::string& name) const {
-    return findQuote(quotes_, name);
+    return internal::findQuote(quotes_, name);
   }
 
   // The number of distinct names on the sheet.

@@ -1,8 +1,10 @@
 #include "Quandor/StockInfoRequest.h"
 
-#include "Quandor/SingleRounding.h"
+#include "Quandor/internal/SingleRounding.h"
 
 namespace Quandor {
+
+using internal::roundedToFloat;
 
 float StockInfoRequest::basicPrice() const {
   const float count = roundedToFloat(static_cast<float>(num()));

@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace Quandor {
+namespace Quandor::internal {
 
 // Room for any quote's text: a sign, six digits, a point and an exponent, as in
 // "-3.40282e+38"; a float widened to double never needs more.
@@ -28,4 +28,4 @@ inline std::string_view quoteText(float quote, QuoteTextBuffer& buffer) {
   return {first, static_cast<std::size_t>(result.ptr - first)};
 }
 
-}  // namespace Quandor
+}  // namespace Quandor::internal

@@ -4,12 +4,10 @@
 # its headers, so a class that grows a member breaks the programs built
 # against it. The baseline is rewritten, in the commit that changes the
 # version, with: cmake --build --preset abi --target abi-baseline
-# Expects: ABIDIFF, BASELINE, LIBRARY, HEADER_DIRS (joined with "|").
-string(REPLACE "|" ";" header_dirs "${HEADER_DIRS}")
-set(headers "")
-foreach(dir IN LISTS header_dirs)
-  list(APPEND headers --headers-dir2 "${dir}")
-endforeach()
+# Expects: ABIDIFF, BASELINE, LIBRARY, HEADERS (the public ones, joined with
+# "|").
+string(REPLACE "|" ";" headers "${HEADERS}")
+list(TRANSFORM headers PREPEND "--header-file2;")
 execute_process(COMMAND "${ABIDIFF}" ${headers} "${BASELINE}" "${LIBRARY}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
 if(NOT status EQUAL 0)

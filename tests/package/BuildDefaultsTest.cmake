@@ -83,13 +83,13 @@ expect(type "=Debug$")
 command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -std=gnu\\+\\+20 ")
 
-configure("${SOURCE_DIR}/tests/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
+configure("${SOURCE_DIR}/tests/package/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
           -DCMAKE_BUILD_TYPE=)
 expect(type "=$")
 expect_not(commands "(^|;)(src/main\\.cpp|tests/[A-Za-z]+\\.cpp|bench/|fuzz/)")
 command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -Wconversion ")
-command_of("tests/consumer/main.cpp")
+command_of("tests/package/consumer/main.cpp")
 expect_not(command " -W(all|extra|pedantic|shadow|conversion|error) ")
 
 file(REMOVE_RECURSE "${SCRATCH}")

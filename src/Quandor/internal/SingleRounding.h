@@ -2,7 +2,7 @@
 // Money is single precision with every operation rounded on its own; this is
 // what holds each step to that, whatever flags the code is compiled with.
 
-namespace Quandor {
+namespace Quandor::internal {
 
 // `value` rounded to a float, kept apart from the expressions around it.
 // Passing through a volatile float is a real store of 32 bits, so excess
@@ -13,4 +13,4 @@ inline float roundedToFloat(float value) {
   return rounded;
 }
 
-}  // namespace Quandor
+}  // namespace Quandor::internal

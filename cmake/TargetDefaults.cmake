@@ -26,8 +26,13 @@ elseif(MSVC)
 endif()
 
 # C++17 without extensions, unless the user chose a standard (17 or later) or
-# extensions; and the project's warnings.
+# extensions; and the project's warnings. A program is listed for
+# quandor_write_program_list.
 function(quandor_target_defaults target)
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set_property(GLOBAL APPEND PROPERTY QUANDOR_PROGRAMS ${target})
+  endif()
   if(NOT DEFINED CMAKE_CXX_STANDARD)
     set_target_properties(${target} PROPERTIES CXX_STANDARD 17
                                                CXX_STANDARD_REQUIRED ON)
@@ -37,4 +42,22 @@ function(quandor_target_defaults target)
   endif()
   target_compile_features(${target} PUBLIC cxx_std_17)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:quandor_warnings>)
+endfunction()
+
+# Writes programs.txt in the build folder (in each configuration's folder of a
+# multi-config build): a line for each of the project's programs, its name, a
+# tab and its path, so that the tools that run them need not search for them.
+function(quandor_write_program_list)
+  get_property(programs GLOBAL PROPERTY QUANDOR_PROGRAMS)
+  set(lines "")
+  foreach(program IN LISTS programs)
+    string(APPEND lines "${program}\t$<TARGET_FILE:${program}>\n")
+  endforeach()
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    set(output "${PROJECT_BINARY_DIR}/$<CONFIG>/programs.txt")
+  else()
+    set(output "${PROJECT_BINARY_DIR}/programs.txt")
+  endif()
+  file(GENERATE OUTPUT "${output}" CONTENT "${lines}")
 endfunction()

@@ -1,16 +1,35 @@
-# Helpers for the test scripts: run a command, or run a built program (through
-# EMULATOR, its arguments joined with "|", when there is one) and compare all
-# it writes, byte for byte: a Windows program ends its lines with CRLF (CRLF
-# set), as every console program there writes to a text-mode output.
+# Helpers for the test scripts: run a command, or run a built program and
+# compare all it writes, byte for byte, with what it must write.
+#
+# Reads: EMULATOR (what runs a built program, its arguments joined with "|";
+# empty for the host), CRLF (whether the program ends its lines with CRLF, as
+# every console program on Windows writes to a text-mode output), VERSION (the
+# project's, for the consumer's first line).
 
 string(REPLACE "|" ";" emulator "${EMULATOR}")
+
+# Sets `out` to the command given as a POSIX shell would show it, each
+# argument quoted when it holds anything but plain characters.
+function(shell_command out)
+  set(words "")
+  foreach(arg IN LISTS ARGN)
+    if(NOT arg MATCHES "^[-A-Za-z0-9_./:=+,@%^]+$")
+      string(REPLACE "'" "'\\''" arg "${arg}")
+      set(arg "'${arg}'")
+    endif()
+    list(APPEND words "${arg}")
+  endforeach()
+  list(JOIN words " " joined)
+  set(${out} "${joined}" PARENT_SCOPE)
+endfunction()
 
 # Runs the command given; fails the test with its output when it fails.
 function(run)
   execute_process(COMMAND ${ARGV} RESULT_VARIABLE status OUTPUT_VARIABLE out
                   ERROR_VARIABLE out)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "failed (${status}): ${ARGV}\n${out}")
+    shell_command(shown ${ARGV})
+    message(FATAL_ERROR "failed (${status}): ${shown}\n${out}")
   endif()
 endfunction()
 
@@ -31,7 +50,8 @@ function(expect_output program expected)
   string(HEX "${expected}" expected_hex)
   if(NOT status STREQUAL "0" OR NOT out STREQUAL expected_hex
      OR NOT err STREQUAL "")
-    message(FATAL_ERROR "${program} ${ARGN} exited ${status}, printed (hex):\n"
+    shell_command(shown ${emulator} "${program}" ${ARGN})
+    message(FATAL_ERROR "${shown} exited ${status}, printed (hex):\n"
                         "${out}\non standard error:\n${err}\nexpected:\n"
                         "${expected_hex}")
   endif()
@@ -47,4 +67,14 @@ Talyn:
 98.23
 98.73
 
+]=])
+
+# What consumer/main.cpp prints, built against this version's headers.
+set(expected_consumer "Quandor ${VERSION} (${VERSION})\n")
+string(APPEND expected_consumer [=[2 quotes, IBM at 98.73
+Consumer:
+58.44
+98.73
+
+balance -5.94
 ]=])

@@ -1,7 +1,7 @@
 # The demo prints its transcript, nothing on standard error, and exits 0; it
 # reads no arguments. Its run path, when it has one, holds no empty entry,
 # which would make the loader search the working directory.
-# Expects: DEMO, EMULATOR.
+# Expects: DEMO, EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 expect_output("${DEMO}" "${expected_demo}")

@@ -1,0 +1,57 @@
+# The installed package takes a request for its own minor version, for its
+# exact version, and for its one component; it refuses the previous and the
+# next minor version, the next major version, its minor version asked as
+# EXACT (CMake compares 0.1 with 0.1.0), and a component it does not have. The
+# accepted requests show that a refusal comes from the package, not from a
+# probe that cannot find it.
+# Expects: PREFIX, SCRATCH, VERSION, GENERATOR, MAKE_PROGRAM.
+include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+
+string(REPLACE "." ";" parts "${VERSION}")
+list(GET parts 0 major)
+list(GET parts 1 minor)
+math(EXPR next_minor "${minor} + 1")
+math(EXPR next_major "${major} + 1")
+set(accepted "${major}.${minor}" "${VERSION} EXACT")
+set(refused "${major}.${next_minor}" "${next_major}.0" "${major}.${minor} EXACT")
+if(minor GREATER 0)
+  math(EXPR previous_minor "${minor} - 1")
+  list(APPEND refused "${major}.${previous_minor}")
+endif()
+
+# The probe enables no language, so CMake knows no library architecture to
+# search under: it is pointed at the package's folder.
+file(GLOB_RECURSE package_config "${PREFIX}/quandor-config.cmake")
+get_filename_component(package_dir "${package_config}" DIRECTORY)
+
+# Sets `status` to 0 when the package accepts `request` (a version, and
+# EXACT) for the components given.
+function(probe request)
+  separate_arguments(request)
+  execute_process(
+    COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/probe" -B "${SCRATCH}"
+            -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
+            "-DQuandor_DIR=${package_dir}" "-DQUANDOR_REQUEST=${request}"
+            "-DQUANDOR_COMPONENTS=${ARGN}"
+    RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  set(status "${result}" PARENT_SCOPE)
+  set(out "${out}" PARENT_SCOPE)
+endfunction()
+
+foreach(request IN LISTS accepted)
+  probe("${request}" quandor)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the package ${VERSION} refuses ${request}:\n${out}")
+  endif()
+endforeach()
+foreach(request IN LISTS refused)
+  probe("${request}" quandor)
+  if(status EQUAL 0)
+    message(FATAL_ERROR "the package ${VERSION} accepts ${request}")
+  endif()
+endforeach()
+probe("${major}.${minor}" nosuch)
+if(status EQUAL 0)
+  message(FATAL_ERROR "the package accepts the component nosuch")
+endif()
