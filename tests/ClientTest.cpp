@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <atomic>
+#include <clocale>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <ios>
 #include <iostream>
 #include <locale>
@@ -188,45 +192,88 @@ TEST_F(ClientTest, RunIsTheSameOnAnyStreamAndLeavesItsStateAlone) {
   }
 }
 
-TEST_F(ClientTest, RunningTwiceWritesTheBlockTwice) {
-  std::string stocks[] = {"Microsoft"};
+// A program that makes a comma-decimal locale its own, the C locale with
+// setlocale(LC_ALL, "") in a German environment and the global C++ locale with
+// std::locale::global, still gets its quotes with a point. The C locale is a
+// real one, which CI makes (.ci/install-deps): without it the test fails in
+// CI and is skipped elsewhere.
+TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
+  const char* const kCommaLocales[] = {"de_DE.UTF-8", "de-DE"};
+  const std::string savedC = std::setlocale(LC_ALL, nullptr);
+  const char* chosen = nullptr;
+  for (const char* name : kCommaLocales) {
+    if (std::setlocale(LC_ALL, name) != nullptr) {
+      chosen = name;
+      break;
+    }
+  }
+  if (chosen == nullptr) {
+    if (std::getenv("CI") != nullptr) FAIL() << "no de_DE.UTF-8 locale";
+    GTEST_SKIP() << "no de_DE.UTF-8 locale";
+  }
+  std::array<char, 16> probe{};
+  std::snprintf(probe.data(), probe.size(), "%g", 98.23);
+  const std::locale savedGlobal = std::locale::global(
+      std::locale(std::locale::classic(), new CommaDecimal));
+  std::ostringstream out;  // made with the global locale
+  std::string stocks[] = {"Siemens", "nobody"};
   const Client client("Orvik", &broker_);
-  client.run(stocks, 1);
-  client.run(stocks, 1);
-  EXPECT_EQ(printed(), "Orvik:\n48.13\n\nOrvik:\n48.13\n\n");
+  client.run(stocks, 2, out);
+  client.run(stocks, 2);
+  std::locale::global(savedGlobal);
+  std::setlocale(LC_ALL, savedC.c_str());
+
+  EXPECT_STREQ(probe.data(), "98,23") << chosen << " has no comma";
+  EXPECT_EQ(out.str(), "Orvik:\n98.23\nnan\n\n");
+  EXPECT_EQ(printed(), "Orvik:\n98.23\nnan\n\n");
 }
 
-TEST_F(ClientTest, ClientsOfOneBrokerPrintTheSameQuote) {
-  std::string stocks[] = {"Oracle"};
-  const Client first("A", &broker_);
-  const Client second("B", &broker_);
-  first.run(stocks, 1);
-  second.run(stocks, 1);
-  EXPECT_EQ(printed(), "A:\n58.44\n\nB:\n58.44\n\n");
-}
-
-TEST_F(ClientTest, NewClientHasBalanceZero) {
-  const Client client("Orvik", &broker_);
-  EXPECT_EQ(bitsOf(client.balance()), 0U);
+// Runs keep nothing from one to the next, and a broker answers its clients
+// alike: two runs write two blocks, each as one run alone writes it.
+TEST_F(ClientTest, TwoRunsWriteTwoBlocks) {
+  const struct {
+    const char* label;
+    const char* secondName;  // the client of the second run
+    const char* stock;
+    const char* printed;
+  } kCases[] = {
+      {"one client twice", "Orvik", "Microsoft",
+       "Orvik:\n48.13\n\nOrvik:\n48.13\n\n"},
+      {"two clients of one broker", "Talyn", "Oracle",
+       "Orvik:\n58.44\n\nTalyn:\n58.44\n\n"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.label);
+    const std::string stocks[] = {c.stock};
+    const Client first("Orvik", &broker_);
+    const Client second(c.secondName, &broker_);
+    std::ostringstream out;
+    first.run(stocks, 1, out);
+    second.run(stocks, 1, out);
+    EXPECT_EQ(out.str(), c.printed);
+  }
 }
 
 TEST_F(ClientTest, ChargeTakesEachPriceFromTheBalance) {
   const struct {
     const char* label;
     std::vector<std::uint32_t> counts;
-    std::vector<std::uint32_t> balances;  // the bits after each charge
+    std::vector<std::uint32_t> balances;  // the bits at first, then after
+                                          // each charge
   } kCases[] = {
-      {"four stocks, then two", {4, 2}, {0xC0CC28F6, 0xC1451EB8}},  // -12.32
-      {"zero stocks", {0}, {0xC0B00000}},                           // -5.5
-      {"one stock twice", {1, 1}, {0xC0B70A3D, 0xC1370A3D}},        // -11.44
+      {"a new client", {}, {0x00000000}},
+      {"four stocks, then two", {4, 2}, {0, 0xC0CC28F6, 0xC1451EB8}},  // -12.32
+      {"zero stocks", {0}, {0, 0xC0B00000}},                           // -5.5
+      {"one stock twice", {1, 1}, {0, 0xC0B70A3D, 0xC1370A3D}},        // -11.44
   };
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.label);
     Client client("Orvik", &broker_);
+    EXPECT_EQ(bitsOf(client.balance()), c.balances.at(0));
     for (std::size_t i = 0; i < c.counts.size(); ++i) {
       // A price never reads the list, so no list stands behind the count.
       client.charge(StockInfoRequest(nullptr, c.counts[i]));
-      EXPECT_EQ(bitsOf(client.balance()), c.balances[i]);
+      EXPECT_EQ(bitsOf(client.balance()), c.balances.at(i + 1));
     }
   }
   EXPECT_EQ(printed(), "");

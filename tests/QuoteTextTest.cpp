@@ -29,14 +29,18 @@ TEST(QuoteTextTest, ReadsAsTheDefaultFloatFormat) {
       {0xC240851F, "-48.13"},
       {0x3F9E064B, "1.23457"},  // 1.234567: six digits, rounded
       {0x3EAAAAAB, "0.333333"},
-      {0x38D1B717, "0.0001"},       // the least without an exponent
-      {0x3727C5AC, "1e-05"},        // 0.00001
-      {0x47F12000, "123456"},       // the most without an exponent
-      {0x4996B438, "1.23457e+06"},  // 1234567
-      {0x497423F8, "1e+06"},        // 999999.5 rounds up to an exponent
-      {0x7F7FFFFF, "3.40282e+38"},  // the greatest float
-      {0x00800000, "1.17549e-38"},  // the least normal float
-      {0x7FC00000, "nan"},          // no quote
+      {0x38D1B717, "0.0001"},        // the least without an exponent
+      {0x3727C5AC, "1e-05"},         // 0.00001
+      {0x47F12000, "123456"},        // the most without an exponent
+      {0x4996B438, "1.23457e+06"},   // 1234567
+      {0x497423F8, "1e+06"},         // 999999.5 rounds up to an exponent
+      {0x7F7FFFFF, "3.40282e+38"},   // the greatest float
+      {0x00800000, "1.17549e-38"},   // the least normal float
+      {0xFF7FFFFF, "-3.40282e+38"},  // the longest text
+      {0x7FC00000, "nan"},           // no quote
+      {0xFFC00000, "-nan"},          // what 0.0F / 0.0F gives on x86
+      {0xFF800001, "-nan"},          // signalling, negative
+      {0x7F800001, "nan"},           // signalling
       {0x7F800000, "inf"},
       {0xFF800000, "-inf"},
   };

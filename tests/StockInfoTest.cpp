@@ -13,12 +13,6 @@ namespace {
 
 using Quandor::StockInfo;
 
-TEST(StockInfoTest, StartsEmpty) {
-  const StockInfo sheet;
-  EXPECT_EQ(sheet.size(), 0U);
-  EXPECT_EQ(bitsOf(sheet.getQuote("IBM")), kNoQuoteBits);
-}
-
 TEST(StockInfoTest, AddQuoteAddsThenOverwrites) {
   StockInfo sheet;
   sheet.addQuote("IBM", 98.73F);
@@ -29,8 +23,13 @@ TEST(StockInfoTest, AddQuoteAddsThenOverwrites) {
   EXPECT_EQ(sheet.getQuote("Oracle"), 58.44F);
 }
 
+// A sheet starts empty; a name not on it, the empty sheet's or another's,
+// reads as no quote and is not added.
 TEST(StockInfoTest, AbsentNameGivesNaNAndAddsNothing) {
   StockInfo sheet;
+  EXPECT_EQ(sheet.size(), 0U);
+  EXPECT_EQ(bitsOf(sheet.getQuote("IBM")), kNoQuoteBits);
+  EXPECT_EQ(sheet.size(), 0U);
   sheet.addQuote("IBM", 98.73F);
   EXPECT_EQ(bitsOf(sheet.getQuote("ibm")), kNoQuoteBits);
   EXPECT_EQ(sheet.size(), 1U);

@@ -9,6 +9,7 @@
 #include "Quandor/internal/SingleRounding.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 namespace {
 
@@ -48,4 +49,5 @@ void Client::charge(const StockInfoRequest& request) {
   balance_ = internal::roundedToFloat(balance_ - request.price());
 }
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

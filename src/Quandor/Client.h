@@ -3,6 +3,10 @@
 // the quotes it gets back, and keeps an account that requests are charged to.
 // Const operations, `run` among them, may run on one client from several
 // threads at once; `charge` may not run beside any other call on that client.
+// Onto standard output, that holds while the standard streams are
+// synchronised with stdio, the default: after
+// std::ios_base::sync_with_stdio(false), no two threads may write to
+// std::cout at once, as for any other stream.
 
 #include <cstdint>
 #include <iosfwd>
@@ -12,6 +16,7 @@
 #include "Quandor/Export.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 class Quandor;
 class StockInfoRequest;
@@ -30,11 +35,14 @@ class QUANDOR_EXPORT Client_Base {
   // and writes to standard output the line "<name>:", the quote of each listed
   // name in list order, one per line, and an empty line, flushing every line.
   // A quote reads as in the default floating-point format of the classic
-  // locale (six significant digits; "nan" for a name not stored), whatever the
-  // stream's flags, precision, width, fill or locale: each line is unformatted
+  // locale: widened to double, six significant digits, trailing zeros and
+  // point dropped, an exponent only below 1e-04 or from 1e+06; a NaN reads
+  // "nan", or "-nan" with its sign bit set, so "nan" for a name not stored.
+  // That holds whatever the stream's flags, precision, width, fill or locale,
+  // and whatever the program's global or C locale: each line is unformatted
   // output, written in one piece, so the stream's state is neither read nor
-  // changed. Runs onto standard output from several threads at once are safe;
-  // their lines may interleave.
+  // changed. Lines of runs onto one stream from several threads may
+  // interleave, but each is whole.
   void run(const std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.
@@ -65,4 +73,5 @@ class QUANDOR_EXPORT Client : public Client_Base {
   float balance_ = 0.0F;
 };
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

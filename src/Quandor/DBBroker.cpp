@@ -3,6 +3,7 @@
 #include <array>
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 namespace {
 
@@ -24,4 +25,5 @@ DBBroker::DBBroker() {
   for (const Seed& seed : kSeeds) put(seed.name, seed.quote);
 }
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -8,6 +8,7 @@
 #include "Quandor/QuoteMap.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 // The quote map is a private base: the map's own operations would let a caller
 // write through `db["oracle"]` and so store a quote of 0, which is the very
@@ -35,4 +36,5 @@ class QUANDOR_EXPORT DBBroker : private QuoteMap {
   const QuoteMap& quotes() const { return *this; }
 };
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -4,6 +4,7 @@
 #include <string>
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 std::unique_ptr<StockInfo> Quandor::collectInfo(
     const StockInfoRequest& request) const {
@@ -15,4 +16,5 @@ std::unique_ptr<StockInfo> Quandor::collectInfo(
   return sheet;
 }
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -7,10 +7,11 @@
 
 #include "Quandor/DBBroker.h"
 #include "Quandor/Export.h"
-#include "Quandor/StockInfo.h"
-#include "Quandor/StockInfoRequest.h"
+#include "Quandor/StockInfo.h"         // IWYU pragma: export
+#include "Quandor/StockInfoRequest.h"  // IWYU pragma: export
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 class QUANDOR_EXPORT Quandor {
  public:
@@ -20,10 +21,12 @@ class QUANDOR_EXPORT Quandor {
   // A new sheet holding, for each distinct name of the request, the store's
   // quote (a quiet NaN for a name not stored). The caller owns the sheet, so
   // it is released exactly once; the broker itself never changes.
-  std::unique_ptr<StockInfo> collectInfo(const StockInfoRequest& request) const;
+  [[nodiscard]] std::unique_ptr<StockInfo> collectInfo(
+      const StockInfoRequest& request) const;
 
  private:
   DBBroker db_;
 };
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

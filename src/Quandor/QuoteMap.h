@@ -7,7 +7,10 @@
 #include <map>
 #include <string>
 
+#include "Quandor/Export.h"
+
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 using QuoteMap = std::map<std::string, float>;
 
@@ -29,4 +32,5 @@ inline float findQuote(const QuoteMap& quotes, const std::string& name) {
 
 }  // namespace internal
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -8,6 +8,7 @@
 #include "Quandor/QuoteMap.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 class QUANDOR_EXPORT StockInfo {
  public:
@@ -30,4 +31,5 @@ class QUANDOR_EXPORT StockInfo {
   QuoteMap quotes_;
 };
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -3,6 +3,7 @@
 #include "Quandor/internal/SingleRounding.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 using internal::roundedToFloat;
 
@@ -21,4 +22,5 @@ float StockInfoRequest::price() const {
   return roundedToFloat(basic + tax());
 }
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

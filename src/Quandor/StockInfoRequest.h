@@ -7,6 +7,7 @@
 #include "Quandor/Export.h"
 
 namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
 
 // Which stocks are asked for: a link to the caller's list and its length, a
 // std::uint32_t. The list is never copied or owned, so it must outlive the
@@ -55,4 +56,5 @@ class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
   float price() const;
 };
 
+}  // namespace QUANDOR_ABI_NAMESPACE
 }  // namespace Quandor

@@ -3,7 +3,7 @@
 # next minor version, the next major version, its minor version asked as
 # EXACT (CMake compares 0.1 with 0.1.0), and a component it does not have. The
 # accepted requests show that a refusal comes from the package, not from a
-# probe that cannot find it.
+# probe that cannot find it. It is found under either spelling of its name.
 # Expects: PREFIX, SCRATCH, VERSION, GENERATOR, MAKE_PROGRAM.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
@@ -24,34 +24,36 @@ endif()
 file(GLOB_RECURSE package_config "${PREFIX}/quandor-config.cmake")
 get_filename_component(package_dir "${package_config}" DIRECTORY)
 
-# Sets `status` to 0 when the package accepts `request` (a version, and
-# EXACT) for the components given.
-function(probe request)
+# Sets `status` to 0 when the package, asked for by `name`, accepts `request`
+# (a version, and EXACT) for the components given.
+function(probe name request)
   separate_arguments(request)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/probe" -B "${SCRATCH}"
             -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-            "-DQuandor_DIR=${package_dir}" "-DQUANDOR_REQUEST=${request}"
-            "-DQUANDOR_COMPONENTS=${ARGN}"
+            "-D${name}_DIR=${package_dir}" "-DQUANDOR_PACKAGE=${name}"
+            "-DQUANDOR_REQUEST=${request}" "-DQUANDOR_COMPONENTS=${ARGN}"
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(REMOVE_RECURSE "${SCRATCH}")
   set(status "${result}" PARENT_SCOPE)
   set(out "${out}" PARENT_SCOPE)
 endfunction()
 
-foreach(request IN LISTS accepted)
-  probe("${request}" quandor)
-  if(NOT status EQUAL 0)
-    message(FATAL_ERROR "the package ${VERSION} refuses ${request}:\n${out}")
-  endif()
+foreach(name IN ITEMS Quandor quandor)
+  foreach(request IN LISTS accepted)
+    probe(${name} "${request}" quandor)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "the package ${VERSION}, as ${name}, refuses ${request}:\n${out}")
+    endif()
+  endforeach()
 endforeach()
 foreach(request IN LISTS refused)
-  probe("${request}" quandor)
+  probe(Quandor "${request}" quandor)
   if(status EQUAL 0)
     message(FATAL_ERROR "the package ${VERSION} accepts ${request}")
   endif()
 endforeach()
-probe("${major}.${minor}" nosuch)
+probe(Quandor "${major}.${minor}" nosuch)
 if(status EQUAL 0)
   message(FATAL_ERROR "the package accepts the component nosuch")
 endif()

@@ -1,31 +1,52 @@
 #pragma once
-// How a quote reads in a transcript: the classic default floating-point
-// format, whatever stream it goes to.
+// How a quote reads in a transcript, whatever stream it goes to: the format
+// that Client_Base::run promises (Quandor/Client.h).
 
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string_view>
 
-namespace Quandor::internal {
+#include "Quandor/Export.h"
 
-// Room for any quote's text: a sign, six digits, a point and an exponent, as in
-// "-3.40282e+38"; a float widened to double never needs more.
-inline constexpr std::size_t kQuoteTextCapacity = 16;
-using QuoteTextBuffer = std::array<char, kQuoteTextCapacity>;
+namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
+namespace internal {
 
-// The text of `quote` as `operator<<` writes a float onto a stream in its
-// default state and the classic locale: widened to double, six significant
-// digits, trailing zeros and point dropped, an exponent only below 1e-04 or
-// from 1e+06, and "nan" for no quote. It is written into `buffer`.
+// The longest text of a quote, "-3.40282e+38", and a buffer with room for it
+// and for the line end that `run` puts after it.
+inline constexpr std::size_t kQuoteTextMaxSize = 12;
+using QuoteTextBuffer = std::array<char, kQuoteTextMaxSize + 1>;
+
+// The text of `quote`, written into `buffer`: std::to_chars, which no locale
+// touches, on the quote widened to double, with six significant digits. A NaN
+// is written here, by its sign bit alone, since standard libraries spell a
+// negative one differently ("-nan", "-nan(ind)"). The bits are tested rather
+// than std::isnan, which fast-math folds to false.
 inline std::string_view quoteText(float quote, QuoteTextBuffer& buffer) {
   constexpr int kSignificantDigits = 6;
+  constexpr std::uint32_t kSign = 0x80000000U;
+  constexpr std::uint32_t kExponent = 0x7F800000U;
+  constexpr std::uint32_t kFraction = 0x007FFFFFU;
   char* const first = buffer.data();
-  // Every float's text fits, so the conversion cannot fail.
-  const auto result =
-      std::to_chars(first, first + buffer.size(), static_cast<double>(quote),
-                    std::chars_format::general, kSignificantDigits);
+  std::uint32_t bits = 0;
+  std::memcpy(&bits, &quote, sizeof bits);
+  if ((bits & kExponent) == kExponent && (bits & kFraction) != 0) {
+    constexpr std::string_view kNegativeNan = "-nan";
+    const std::string_view nan =
+        (bits & kSign) != 0 ? kNegativeNan : kNegativeNan.substr(1);
+    nan.copy(first, nan.size());
+    return {first, nan.size()};
+  }
+  // Every other float's text fits, so the conversion cannot fail.
+  const auto result = std::to_chars(
+      first, first + kQuoteTextMaxSize, static_cast<double>(quote),
+      std::chars_format::general, kSignificantDigits);
   return {first, static_cast<std::size_t>(result.ptr - first)};
 }
 
-}  // namespace Quandor::internal
+}  // namespace internal
+}  // namespace QUANDOR_ABI_NAMESPACE
+}  // namespace Quandor

@@ -2,7 +2,11 @@
 // Money is single precision with every operation rounded on its own; this is
 // what holds each step to that, whatever flags the code is compiled with.
 
-namespace Quandor::internal {
+#include "Quandor/Export.h"
+
+namespace Quandor {
+inline namespace QUANDOR_ABI_NAMESPACE {
+namespace internal {
 
 // `value` rounded to a float, kept apart from the expressions around it.
 // Passing through a volatile float is a real store of 32 bits, so excess
@@ -13,4 +17,6 @@ inline float roundedToFloat(float value) {
   return rounded;
 }
 
-}  // namespace Quandor::internal
+}  // namespace internal
+}  // namespace QUANDOR_ABI_NAMESPACE
+}  // namespace Quandor
