@@ -1,5 +1,6 @@
-# Warnings for the project's own targets only: linked PRIVATE, never exported,
-# never added to global flags.
+# What every target of the project's own gets: its warnings, linked PRIVATE,
+# never exported, never added to global flags; its standard; and, for a
+# program, a line in the build's list of programs.
 
 add_library(quandor_warnings INTERFACE)
 

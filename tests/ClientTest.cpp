@@ -198,7 +198,8 @@ TEST_F(ClientTest, RunIsTheSameOnAnyStreamAndLeavesItsStateAlone) {
 // real one, which CI makes (.ci/install-deps): without it the test fails in
 // CI and is skipped elsewhere.
 TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
-  const char* const kCommaLocales[] = {"de_DE.UTF-8", "de-DE"};
+  // Named as glibc and as the Windows C runtime name it.
+  const char* const kCommaLocales[] = {"de_DE.UTF-8", "German_Germany.1252"};
   const std::string savedC = std::setlocale(LC_ALL, nullptr);
   const char* chosen = nullptr;
   for (const char* name : kCommaLocales) {
@@ -212,6 +213,8 @@ TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
     GTEST_SKIP() << "no de_DE.UTF-8 locale";
   }
   std::array<char, 16> probe{};
+  // The C library's own formatting shows that the locale is a comma one.
+  // NOLINTNEXTLINE(cppcoreguidelines-pro-type-vararg)
   std::snprintf(probe.data(), probe.size(), "%g", 98.23);
   const std::locale savedGlobal = std::locale::global(
       std::locale(std::locale::classic(), new CommaDecimal));

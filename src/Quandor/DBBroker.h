@@ -28,7 +28,7 @@ class QUANDOR_EXPORT DBBroker : private QuoteMap {
     return internal::findQuote(*this, name);
   }
 
-  // The number of stored names, and whether `name` is one of them (1 or 0).
+  // Whether `name` is stored (1 or 0), and the number of stored names.
   using QuoteMap::count;
   using QuoteMap::size;
 

@@ -31,17 +31,15 @@ class QUANDOR_EXPORT StockInfoRequest_Base {
 
 // The request the broker answers. Its price depends on the count alone and is
 // computed in single precision, each operation rounded once to the nearest
-// float, ties to even. Each step passes through a real 32-bit store, so no
-// fused multiply-add, x87 excess precision, fast-math rewriting or link-time
-// inlining changes a last bit: the bits are the same under any compiler, flags
-// or machine, with no flag on the library and none asked of its user.
+// float, ties to even: the bits are the same under any compiler, flags or
+// machine, with no flag on the library and none asked of its user.
 class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
  public:
   static constexpr float kBaseFee = 5.0F;
   static constexpr float kRatePerStock = 0.2F;
   static constexpr float kTaxRate = 0.1F;
 
-  // Refers to the `count` names starting at `stocks`.
+  // A request for the list, as StockInfoRequest_Base above.
   StockInfoRequest(const std::string* stocks, std::uint32_t count)
       : StockInfoRequest_Base(stocks, count) {}
 

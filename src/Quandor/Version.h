@@ -3,7 +3,7 @@
 // three numbers are the release's version: the build reads it from here.
 
 #define QUANDOR_VERSION_MAJOR 0
-#define QUANDOR_VERSION_MINOR 1
+#define QUANDOR_VERSION_MINOR 2
 #define QUANDOR_VERSION_PATCH 0
 
 #define QUANDOR_INTERNAL_STRING(x) QUANDOR_INTERNAL_STRING_(x)

@@ -5,8 +5,8 @@
 #   errors and without the tests; a build type, standard and extensions given
 #   are kept;
 # - added by another project with add_subdirectory, the library alone: the
-#   parent's build type stays empty and the project's warnings stay off the
-#   parent's own targets.
+#   parent's build type stays empty, the project's warnings stay off the
+#   parent's own targets, and the parent's install holds none of its files.
 # Each configure uses the build's own toolchain and compiler.
 # Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
 # COMPILER.
@@ -91,5 +91,11 @@ command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -Wconversion ")
 command_of("tests/package/consumer/main.cpp")
 expect_not(command " -W(all|extra|pedantic|shadow|conversion|error) ")
+# The parent installs nothing of Quandor's: its own install is empty.
+run("${CMAKE_COMMAND}" --install "${SCRATCH}" --prefix "${SCRATCH}/prefix")
+file(GLOB_RECURSE installed "${SCRATCH}/prefix/*")
+if(installed)
+  message(FATAL_ERROR "the parent's install holds Quandor's files: ${installed}")
+endif()
 
 file(REMOVE_RECURSE "${SCRATCH}")

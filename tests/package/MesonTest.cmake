@@ -1,6 +1,8 @@
 # consumer/main.cpp built with Meson against the installed package, found by
 # METHOD (pkg-config or cmake), and run. The consumer's compiler is this
-# build's; it names no standard library, which the package gives.
+# build's; it names no standard library, which the package gives. Meson gives
+# a program linked through CMake's package no run path, so a shared library
+# is found through the loader's path.
 # Expects: PREFIX, MESON, METHOD, COMPILER, SCRATCH, VERSION, EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
@@ -16,5 +18,11 @@ unset(ENV{LDFLAGS})
 run("${MESON}" setup "${SCRATCH}/build" "${SCRATCH}/source" "-Dmethod=${METHOD}"
     "-Dcmake_prefix_path=${PREFIX}" --buildtype=release)
 run("${MESON}" compile -C "${SCRATCH}/build")
+file(GLOB_RECURSE shared_library "${PREFIX}/libquandor.so*")
+if(shared_library)
+  list(GET shared_library 0 library)
+  get_filename_component(library_dir "${library}" DIRECTORY)
+  set(ENV{LD_LIBRARY_PATH} "${library_dir}")
+endif()
 expect_output("${SCRATCH}/build/consumer" "${expected_consumer}")
 file(REMOVE_RECURSE "${SCRATCH}")
