@@ -14,7 +14,7 @@
 # it would write.
 # Usage: cmake [-D CHECK=ON] -P cmake/presets/Workflows.cmake
 
-cmake_minimum_required(VERSION 3.25)
+cmake_minimum_required(VERSION 3.20)
 set(presets_dir "${CMAKE_CURRENT_LIST_DIR}")
 get_filename_component(root "${presets_dir}/../.." ABSOLUTE)
 set(output "${presets_dir}/workflows.json")
