@@ -3,10 +3,6 @@
 // the quotes it gets back, and keeps an account that requests are charged to.
 // Const operations, `run` among them, may run on one client from several
 // threads at once; `charge` may not run beside any other call on that client.
-// Onto standard output, that holds while the standard streams are
-// synchronised with stdio, the default: after
-// std::ios_base::sync_with_stdio(false), no two threads may write to
-// std::cout at once, as for any other stream.
 
 #include <cstdint>
 #include <iosfwd>
@@ -41,8 +37,11 @@ class QUANDOR_EXPORT Client_Base {
   // That holds whatever the stream's flags, precision, width, fill or locale,
   // and whatever the program's global or C locale: each line is unformatted
   // output, written in one piece, so the stream's state is neither read nor
-  // changed. Lines of runs onto one stream from several threads may
-  // interleave, but each is whole.
+  // changed. Runs onto standard output from several threads at once are safe
+  // while the standard streams are synchronised with stdio, the default, and
+  // their lines may interleave but each is whole; after
+  // std::ios_base::sync_with_stdio(false), std::cout is shared between
+  // threads as any other stream is, which is not at all.
   void run(const std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.
