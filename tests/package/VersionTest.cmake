@@ -4,7 +4,8 @@
 # EXACT (CMake compares 0.1 with 0.1.0), and a component it does not have. The
 # accepted requests show that a refusal comes from the package, not from a
 # probe that cannot find it. It is found under either spelling of its name.
-# Expects: PREFIX, SCRATCH, VERSION, GENERATOR, MAKE_PROGRAM.
+# Expects: PACKAGE_DIR (the installed package's folder), SCRATCH, VERSION,
+# GENERATOR, MAKE_PROGRAM.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 string(REPLACE "." ";" parts "${VERSION}")
@@ -21,8 +22,6 @@ endif()
 
 # The probe enables no language, so CMake knows no library architecture to
 # search under: it is pointed at the package's folder.
-file(GLOB_RECURSE package_config "${PREFIX}/quandor-config.cmake")
-get_filename_component(package_dir "${package_config}" DIRECTORY)
 
 # Sets `status` to 0 when the package, asked for by `name`, accepts `request`
 # (a version, and EXACT) for the components given.
@@ -31,7 +30,7 @@ function(probe name request)
   execute_process(
     COMMAND "${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/probe" -B "${SCRATCH}"
             -G "${GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}"
-            "-D${name}_DIR=${package_dir}" "-DQUANDOR_PACKAGE=${name}"
+            "-D${name}_DIR=${PACKAGE_DIR}" "-DQUANDOR_PACKAGE=${name}"
             "-DQUANDOR_REQUEST=${request}" "-DQUANDOR_COMPONENTS=${ARGN}"
     RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
   file(REMOVE_RECURSE "${SCRATCH}")
