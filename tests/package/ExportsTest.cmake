@@ -1,30 +1,55 @@
 # The shared library exports its namespace's own symbols and nothing else: no
-# instantiation of the standard library, no helper of its own units. What it
-# exports is its ABI, so it must not change with the compiler or build type.
-# Expects: NM, LIBRARY.
+# instantiation of the standard library, no helper of its own units, and no
+# name of its own outside the inline namespace of this release, which is what
+# makes a program built against other headers or another standard library
+# fail to link. Every symbol sits in one namespace Quandor::v<release>_<stdlib>.
+# What the library exports is its ABI, so it must not change with the compiler
+# or build type.
+# Expects: NM, LIBRARY, VERSION; PLANT (optional: a line of `nm -D -C` output
+# added to the library's, for the check's own control).
 execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${err}")
 endif()
+if(DEFINED PLANT)
+  string(APPEND listing "${PLANT}\n")
+endif()
+
+# The release part of the namespace: the minor version before 1.0, the major
+# one after.
+string(REPLACE "." ";" parts "${VERSION}")
+list(GET parts 0 major)
+list(GET parts 1 minor)
+if(major EQUAL 0)
+  set(release "0_${minor}")
+else()
+  set(release "${major}")
+endif()
+
 string(REPLACE "\n" ";" lines "${listing}")
 set(ours "")
 set(strangers "")
+set(namespaces "")
 foreach(line IN LISTS lines)
   if(NOT line MATCHES "^[0-9a-fA-F]* [A-Za-z] (.*)$")
     continue()
   endif()
   set(symbol "${CMAKE_MATCH_1}")
-  if(symbol MATCHES "^Quandor::")
+  if(symbol MATCHES "^Quandor::(v${release}_[A-Za-z0-9_]+)::")
     list(APPEND ours "${symbol}")
+    list(APPEND namespaces "${CMAKE_MATCH_1}")
   else()
     list(APPEND strangers "${symbol}")
   endif()
 endforeach()
-if(strangers OR NOT ours)
+list(REMOVE_DUPLICATES namespaces)
+list(LENGTH namespaces namespace_count)
+if(strangers OR NOT ours OR NOT namespace_count EQUAL 1)
   string(REPLACE ";" "\n  " strangers "${strangers}")
-  message(FATAL_ERROR "${LIBRARY} exports what is not its interface:\n  "
-                      "${strangers}\nof:\n${listing}")
+  message(FATAL_ERROR "${LIBRARY} exports what is not its interface:\n  ${strangers}\n"
+                      "(every symbol must be in one namespace Quandor::v${release}_<stdlib>; "
+                      "found: ${namespaces}) of:\n${listing}")
 endif()
 list(LENGTH ours count)
-message(STATUS "${count} symbols, all in namespace Quandor")
+message(STATUS "${count} symbols, all in namespace Quandor::${namespaces}")

@@ -1,0 +1,20 @@
+# A check's control: runs the check on an input it must refuse, and passes only
+# when the check fails and says why, with the text given (compared with every
+# run of white space as one space, since CMake wraps its messages).
+# Expects: CHECK (the check's command, joined with "|"), REFUSAL (the text its
+# failure must hold).
+include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+
+string(REPLACE "|" ";" check "${CHECK}")
+execute_process(COMMAND ${check} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE out)
+string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}")
+string(REGEX REPLACE "[ \t\r\n]+" " " refusal "${REFUSAL}")
+string(FIND "${said}" "${refusal}" at)
+shell_command(shown ${check})
+if(status EQUAL 0)
+  message(FATAL_ERROR "the check passed on a planted fault: ${shown}\n${out}")
+elseif(at EQUAL -1)
+  message(FATAL_ERROR "the check failed, but without \"${REFUSAL}\": ${shown}\n${out}")
+endif()
+message(STATUS "refused, as it must be: ${refusal}")
