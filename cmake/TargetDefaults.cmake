@@ -1,6 +1,6 @@
 # What every target of the project's own gets: its warnings, linked PRIVATE,
-# never exported, never added to global flags; its standard; and, for a
-# program, a line in the build's list of programs.
+# never exported, never added to global flags; and its standard. And the
+# build's list of its programs.
 
 add_library(quandor_warnings INTERFACE)
 
@@ -27,13 +27,8 @@ elseif(MSVC)
 endif()
 
 # C++17 without extensions, unless the user chose a standard (17 or later) or
-# extensions; and the project's warnings. A program is listed for
-# quandor_write_program_list.
+# extensions; and the project's warnings.
 function(quandor_target_defaults target)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    set_property(GLOBAL APPEND PROPERTY QUANDOR_PROGRAMS ${target})
-  endif()
   if(NOT DEFINED CMAKE_CXX_STANDARD)
     set_target_properties(${target} PROPERTIES CXX_STANDARD 17
                                                CXX_STANDARD_REQUIRED ON)
@@ -45,11 +40,33 @@ function(quandor_target_defaults target)
   target_link_libraries(${target} PRIVATE $<BUILD_INTERFACE:quandor_warnings>)
 endfunction()
 
+# Sets `out` to the programs defined in `dir` and the folders below it that
+# are the project's own (not GoogleTest's, built from its sources).
+function(quandor_programs_in dir out)
+  set(found "")
+  get_property(targets DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(source_dir ${target} SOURCE_DIR)
+    string(FIND "${source_dir}/" "${PROJECT_SOURCE_DIR}/" at)
+    if(type STREQUAL "EXECUTABLE" AND at EQUAL 0)
+      list(APPEND found ${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(subdir IN LISTS subdirs)
+    quandor_programs_in("${subdir}" below)
+    list(APPEND found ${below})
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
+
 # Writes programs.txt in the build folder (in each configuration's folder of a
-# multi-config build): a line for each of the project's programs, its name, a
+# multi-config build): a line for each program the build defines, its name, a
 # tab and its path, so that the tools that run them need not search for them.
+# Called once every folder is added.
 function(quandor_write_program_list)
-  get_property(programs GLOBAL PROPERTY QUANDOR_PROGRAMS)
+  quandor_programs_in("${PROJECT_SOURCE_DIR}" programs)
   set(lines "")
   foreach(program IN LISTS programs)
     string(APPEND lines "${program}\t$<TARGET_FILE:${program}>\n")

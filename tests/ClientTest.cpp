@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <atomic>
 #include <clocale>
 #include <cstddef>
@@ -192,6 +193,18 @@ TEST_F(ClientTest, RunIsTheSameOnAnyStreamAndLeavesItsStateAlone) {
   }
 }
 
+// Whether the tests run in CI, as CI says: CI set to anything but "", "0",
+// "false" or "no" in any case.
+bool inCi() {
+  const char* const ci = std::getenv("CI");
+  if (ci == nullptr) return false;
+  std::string value(ci);
+  for (char& c : value) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return !(value.empty() || value == "0" || value == "false" || value == "no");
+}
+
 // A program that makes a comma-decimal locale its own, the C locale with
 // setlocale(LC_ALL, "") in a German environment and the global C++ locale with
 // std::locale::global, still gets its quotes with a point. The C locale is a
@@ -209,7 +222,7 @@ TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
     }
   }
   if (chosen == nullptr) {
-    if (std::getenv("CI") != nullptr) FAIL() << "no de_DE.UTF-8 locale";
+    if (inCi()) FAIL() << "no de_DE.UTF-8 locale";
     GTEST_SKIP() << "no de_DE.UTF-8 locale";
   }
   std::array<char, 16> probe{};

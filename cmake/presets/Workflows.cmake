@@ -1,70 +1,93 @@
-# Writes workflows.json beside this file from the configure presets of the
-# files that CMakePresets.json includes: for each preset that is not hidden, a
+# Writes workflows.json beside this file from the configure presets of every
+# other .json file here (the families), which it includes, so that
+# CMakePresets.json includes it alone: for each preset that is not hidden, a
 # build preset, a test preset when it builds the tests, and a workflow preset
 # that runs them, all named as the configure preset and titled with its
-# displayName. A configure preset is thus written once, and every other
-# preset derives from it.
+# displayName. It also writes the README's list of CI builds, one line for each
+# such preset under its family's title. A configure preset is thus written
+# once, and every other preset, and its line in the README, derives from it.
 #
-# It also fails when a preset's inherits list hides a setting: CMake takes
-# each setting from the first preset in `inherits` that has it, so a later
-# one's different value for it never applies. Each hidden base should set what
-# no other base beside it sets.
+# It fails, and writes nothing, when a preset's inherits list hides a setting
+# (CMake takes each setting from the first preset in `inherits` that has it, so
+# a later one's different value for it never applies: each hidden base should
+# set what no other base beside it sets), when a preset's toolchain file does
+# not exist, when a preset shown has no displayName or a family no title, and
+# when a cache variable is in a form it does not read.
 #
-# With -D CHECK=ON it writes nothing, and fails unless workflows.json is what
-# it would write.
+# With -D CHECK=ON it writes nothing, and fails unless workflows.json and the
+# README's list are what it would write.
 # Usage: cmake [-D CHECK=ON] -P cmake/presets/Workflows.cmake
+# PRESETS_DIR, SOURCE_DIR and README may be given to run it on other files.
 
 cmake_minimum_required(VERSION 3.20)
-set(presets_dir "${CMAKE_CURRENT_LIST_DIR}")
-get_filename_component(root "${presets_dir}/../.." ABSOLUTE)
-set(output "${presets_dir}/workflows.json")
+if(NOT DEFINED PRESETS_DIR)
+  set(PRESETS_DIR "${CMAKE_CURRENT_LIST_DIR}")
+endif()
+if(NOT DEFINED SOURCE_DIR)
+  get_filename_component(SOURCE_DIR "${CMAKE_CURRENT_LIST_DIR}/../.." ABSOLUTE)
+endif()
+if(NOT DEFINED README)
+  set(README "${SOURCE_DIR}/README.md")
+endif()
+set(output "${PRESETS_DIR}/workflows.json")
+set(readme_begin "<!-- The CI builds, written by cmake -P cmake/presets/Workflows.cmake -->\n")
+set(readme_end "<!-- End of the CI builds -->\n")
 
-# The files CMakePresets.json includes, but the one written here, and every
-# file they include in turn. Sets `names` to the configure presets in order,
-# and preset_<name> to each one's JSON.
-file(READ "${root}/CMakePresets.json" top)
-string(JSON count LENGTH "${top}" include)
-set(families "")
-set(pending "")
-math(EXPR last "${count} - 1")
-foreach(i RANGE ${last})
-  string(JSON file GET "${top}" include ${i})
-  get_filename_component(file "${root}/${file}" ABSOLUTE)
-  if(NOT file STREQUAL output)
-    list(APPEND families "${file}")
-    list(APPEND pending "${file}")
-  endif()
-endforeach()
-set(loaded "")
+set_property(GLOBAL PROPERTY preset_errors "")
+function(preset_error)
+  string(JOIN "" text ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY preset_errors "${text}")
+endfunction()
+
+# The families, in the order of their file names; each one's configure presets
+# in order. Sets `names` to them all, preset_<name> to each one's JSON and
+# family_<name> to its family's title.
+file(GLOB families LIST_DIRECTORIES false "${PRESETS_DIR}/*.json")
+list(REMOVE_ITEM families "${output}")
+list(SORT families)
 set(names "")
-while(pending)
-  list(POP_FRONT pending file)
-  if(file IN_LIST loaded)
+foreach(file IN LISTS families)
+  file(READ "${file}" json)
+  get_filename_component(family "${file}" NAME)
+  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" configurePresets)
+  if(missing OR count EQUAL 0)
     continue()
   endif()
-  list(APPEND loaded "${file}")
-  file(READ "${file}" json)
-  get_filename_component(dir "${file}" DIRECTORY)
-  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" include)
-  if(NOT missing AND count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON included GET "${json}" include ${i})
-      get_filename_component(included "${dir}/${included}" ABSOLUTE)
-      list(APPEND pending "${included}")
-    endforeach()
+  string(JSON title ERROR_VARIABLE missing GET "${json}" vendor quandor title)
+  if(NOT missing)
+    set("title_${family}" "${title}")
   endif()
-  string(JSON count ERROR_VARIABLE missing LENGTH "${json}" configurePresets)
-  if(NOT missing AND count GREATER 0)
-    math(EXPR last "${count} - 1")
-    foreach(i RANGE ${last})
-      string(JSON preset GET "${json}" configurePresets ${i})
-      string(JSON name GET "${preset}" name)
-      list(APPEND names "${name}")
-      set("preset_${name}" "${preset}")
-    endforeach()
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON preset GET "${json}" configurePresets ${i})
+    string(JSON name GET "${preset}" name)
+    list(APPEND names "${name}")
+    set("preset_${name}" "${preset}")
+    set("family_${name}" "${family}")
+  endforeach()
+endforeach()
+
+# Sets `value` to the cache variable `key` of the preset JSON `cache` as CMake
+# reads it: a string, a boolean (ON or OFF), or an object's "value"; a null
+# sets nothing, which is an empty value here.
+function(cache_value cache key preset)
+  string(JSON type TYPE "${cache}" "${key}")
+  if(type STREQUAL "STRING" OR type STREQUAL "BOOLEAN")
+    string(JSON value GET "${cache}" "${key}")
+  elseif(type STREQUAL "OBJECT")
+    string(JSON value ERROR_VARIABLE missing GET "${cache}" "${key}" value)
+    if(missing)
+      preset_error("preset ${preset}: ${key} is an object without a value")
+    endif()
+  elseif(type STREQUAL "NULL")
+    set(value "")
+  else()
+    string(JSON text GET "${cache}" "${key}")
+    preset_error("preset ${preset}: ${key} is a ${type} (${text}), which a cache "
+                 "variable cannot be: a string, a boolean, or {\"type\": ..., \"value\": ...}")
   endif()
-endwhile()
+  set(value "${value}" PARENT_SCOPE)
+endfunction()
 
 # Sets `keys` to the settings preset `name` ends up with, and value_<key> and
 # from_<key> to each one's value and the preset it comes from, as CMake
@@ -91,7 +114,7 @@ function(resolve name)
       math(EXPR last "${count} - 1")
       foreach(i RANGE ${last})
         string(JSON key MEMBER "${cache}" ${i})
-        string(JSON value GET "${cache}" "${key}")
+        cache_value("${cache}" "${key}" "${name}")
         list(APPEND own "${key}")
         set("value_${key}" "${value}")
         set("from_${key}" "${name}")
@@ -121,7 +144,7 @@ function(resolve name)
         set("from_${key}" "${from_${parent}_${key}}")
       elseif(NOT key IN_LIST own
              AND NOT "${value_${key}}" STREQUAL "${value_${parent}_${key}}")
-        message(SEND_ERROR
+        preset_error(
           "preset ${name}: ${key} is \"${value_${key}}\" from ${from_${key}}, "
           "which comes first in its inherits list, so the \"${value_${parent}_${key}}\" "
           "of ${from_${parent}_${key}} (through ${parent}) never applies")
@@ -136,9 +159,18 @@ function(resolve name)
   endforeach()
 endfunction()
 
+# `text` as a JSON string's contents.
+function(json_escape text out)
+  string(REPLACE "\\" "\\\\" text "${text}")
+  string(REPLACE "\"" "\\\"" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
 set(build_presets "")
 set(test_presets "")
 set(workflow_presets "")
+set(readme_list "")
+set(listed_family "")
 foreach(name IN LISTS names)
   resolve("${name}")
   string(JSON hidden ERROR_VARIABLE missing GET "${preset_${name}}" hidden)
@@ -147,9 +179,34 @@ foreach(name IN LISTS names)
   endif()
   string(JSON title ERROR_VARIABLE missing GET "${preset_${name}}" displayName)
   if(missing)
-    message(SEND_ERROR "preset ${name} has no displayName")
+    preset_error("preset ${name} has no displayName")
   endif()
-  string(REPLACE "\"" "\\\"" title "${title}")
+
+  set(toolchain "${value_${name}_toolchainFile}")
+  if(NOT toolchain STREQUAL "")
+    string(REPLACE "\${sourceDir}" "${SOURCE_DIR}" toolchain "${toolchain}")
+    string(REPLACE "\${presetName}" "${name}" toolchain "${toolchain}")
+    if(toolchain MATCHES "\\$")
+      preset_error("preset ${name}: its toolchain file ${toolchain} names a macro "
+                   "this script does not expand")
+    elseif(NOT IS_ABSOLUTE "${toolchain}")
+      set(toolchain "${SOURCE_DIR}/${toolchain}")
+    endif()
+    if(NOT EXISTS "${toolchain}")
+      preset_error("preset ${name}: its toolchain file ${toolchain} does not exist")
+    endif()
+  endif()
+
+  set(family "${family_${name}}")
+  if(NOT DEFINED "title_${family}")
+    preset_error("${family} shows preset ${name} but has no title (vendor.quandor.title)")
+  elseif(NOT family STREQUAL listed_family)
+    string(APPEND readme_list "\n${title_${family}}:\n\n")
+    set(listed_family "${family}")
+  endif()
+  string(APPEND readme_list "- ${title} (`${name}`)\n")
+
+  json_escape("${title}" title)
   set(configuration "")
   if("${value_${name}_generator}" MATCHES "Multi-Config")
     set(configuration ", \"configuration\": \"Release\"")
@@ -157,7 +214,9 @@ foreach(name IN LISTS names)
   set(steps "{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}")
   list(APPEND build_presets
        "    {\"name\": \"${name}\", \"configurePreset\": \"${name}\"${configuration}}")
-  if("${value_${name}_QUANDOR_BUILD_TESTS}" STREQUAL "ON")
+  # As CMake reads the option: anything but a false constant turns it on.
+  set(tests "${value_${name}_QUANDOR_BUILD_TESTS}")
+  if(tests)
     list(APPEND test_presets
          "    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"${configuration}}")
     string(APPEND steps ", {\"type\": \"test\", \"name\": \"${name}\"}")
@@ -166,9 +225,15 @@ foreach(name IN LISTS names)
        "    {\"name\": \"${name}\", \"displayName\": \"${title}\", \"steps\": [${steps}]}")
 endforeach()
 
+get_property(errors GLOBAL PROPERTY preset_errors)
+if(errors)
+  list(JOIN errors "\n" errors)
+  message(FATAL_ERROR "${errors}\nNothing was written.")
+endif()
+
 set(includes "")
 foreach(file IN LISTS families)
-  file(RELATIVE_PATH file "${presets_dir}" "${file}")
+  file(RELATIVE_PATH file "${PRESETS_DIR}" "${file}")
   list(APPEND includes "\"${file}\"")
 endforeach()
 list(JOIN includes ", " includes)
@@ -191,12 +256,37 @@ ${workflow_presets}
 }
 ")
 
+# The README with its list between the two markers, as `readme`.
+set(readme "")
+if(EXISTS "${README}")
+  file(READ "${README}" readme_now)
+  string(FIND "${readme_now}" "${readme_begin}" begin)
+  string(FIND "${readme_now}" "${readme_end}" end)
+  if(begin EQUAL -1 OR end LESS begin)
+    message(FATAL_ERROR "${README} has no list of CI builds between the lines\n"
+                        "${readme_begin}${readme_end}")
+  endif()
+  string(LENGTH "${readme_begin}" length)
+  math(EXPR after_begin "${begin} + ${length}")
+  string(SUBSTRING "${readme_now}" 0 ${after_begin} head)
+  string(SUBSTRING "${readme_now}" ${end} -1 tail)
+  set(readme "${head}${readme_list}\n${tail}")
+endif()
+
 if(CHECK)
   file(READ "${output}" current)
   if(NOT current STREQUAL content)
     message(FATAL_ERROR "${output} is out of date: run cmake -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
-  message(STATUS "workflows.json is up to date; no inherits list hides a setting")
+  if(NOT readme STREQUAL "" AND NOT readme STREQUAL readme_now)
+    message(FATAL_ERROR "${README}'s list of CI builds is out of date: "
+                        "run cmake -P ${CMAKE_CURRENT_LIST_FILE}")
+  endif()
+  message(STATUS "workflows.json and the README's list are up to date; no inherits "
+                 "list hides a setting; every toolchain file exists")
 else()
   file(WRITE "${output}" "${content}")
+  if(NOT readme STREQUAL "")
+    file(WRITE "${README}" "${readme}")
+  endif()
 endif()

@@ -1,0 +1,112 @@
+# The preset generator (cmake/presets/Workflows.cmake) on small planted
+# families, one case each: it gives a test step to a preset whose tests are on
+# in any spelling CMake reads as true, and none to one whose tests are off; it
+# escapes a display name; and it refuses, writing nothing, an inherits list
+# that hides a setting, a missing toolchain file, and a cache variable in a
+# form it does not read.
+# Expects: GENERATOR_SCRIPT (Workflows.cmake), SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+
+# Runs the generator on one family holding the hidden base `on` and the
+# presets given (JSON objects, joined with ","). Sets `status`, `out`, and
+# `written` to workflows.json or to "" when it wrote none.
+function(generate presets)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  file(MAKE_DIRECTORY "${SCRATCH}/toolchains")
+  file(WRITE "${SCRATCH}/toolchains/present.cmake" "")
+  file(WRITE "${SCRATCH}/family.json" "{\"version\": 6,
+  \"vendor\": {\"quandor\": {\"title\": \"Planted\"}},
+  \"configurePresets\": [
+    {\"name\": \"on\", \"hidden\": true, \"cacheVariables\": {\"QUANDOR_BUILD_TESTS\": \"ON\"}},
+    {\"name\": \"off\", \"hidden\": true, \"cacheVariables\": {\"QUANDOR_BUILD_TESTS\": \"OFF\"}},
+    ${presets}]}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -D "PRESETS_DIR=${SCRATCH}"
+                          -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/none.md"
+                          -P "${GENERATOR_SCRIPT}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(json "")
+  if(EXISTS "${SCRATCH}/workflows.json")
+    file(READ "${SCRATCH}/workflows.json" json)
+  endif()
+  set(status "${result}" PARENT_SCOPE)
+  set(out "${output}" PARENT_SCOPE)
+  set(written "${json}" PARENT_SCOPE)
+endfunction()
+
+# The steps of workflow preset `name` in `written`, as "configure build test".
+function(steps_of name out)
+  string(JSON count LENGTH "${written}" workflowPresets)
+  math(EXPR last "${count} - 1")
+  foreach(i RANGE ${last})
+    string(JSON found GET "${written}" workflowPresets ${i} name)
+    if(found STREQUAL name)
+      string(JSON n LENGTH "${written}" workflowPresets ${i} steps)
+      math(EXPR last_step "${n} - 1")
+      set(types "")
+      foreach(j RANGE ${last_step})
+        string(JSON type GET "${written}" workflowPresets ${i} steps ${j} type)
+        list(APPEND types "${type}")
+      endforeach()
+      list(JOIN types " " types)
+      set(${out} "${types}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  message(FATAL_ERROR "no workflow preset ${name} in:\n${written}")
+endfunction()
+
+# Tests on or off, in each form a preset may give them.
+set(tested "configure build test")
+set(untested "configure build")
+set(spellings
+    "\"TRUE\"|${tested}" "\"1\"|${tested}" "\"yes\"|${tested}" "true|${tested}"
+    "{\"type\": \"BOOL\", \"value\": \"ON\"}|${tested}" "\"OFF\"|${untested}"
+    "\"0\"|${untested}" "false|${untested}" "{\"type\": \"BOOL\", \"value\": \"FALSE\"}|${untested}")
+foreach(case IN LISTS spellings)
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 value)
+  list(GET case 1 expected)
+  generate("{\"name\": \"p\", \"displayName\": \"P\", \"cacheVariables\": {\"QUANDOR_BUILD_TESTS\": ${value}}}")
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "QUANDOR_BUILD_TESTS ${value} was refused:\n${out}")
+  endif()
+  steps_of(p steps)
+  if(NOT steps STREQUAL expected)
+    message(FATAL_ERROR "QUANDOR_BUILD_TESTS ${value} gives the steps \"${steps}\", "
+                        "not \"${expected}\"")
+  endif()
+endforeach()
+
+# A display name is written as JSON, and reads back as it was.
+set(title [=[C:\\ and \"quoted\"]=])
+generate("{\"name\": \"p\", \"displayName\": \"${title}\", \"inherits\": [\"on\"]}")
+string(JSON read ERROR_VARIABLE invalid GET "${written}" workflowPresets 0 displayName)
+if(NOT status EQUAL 0 OR invalid OR NOT read STREQUAL [=[C:\ and "quoted"]=])
+  message(FATAL_ERROR "the display name reads back as \"${read}\" (${invalid}):\n${out}")
+endif()
+
+# What the generator refuses, and what it must say.
+set(refusals
+    "{\"name\": \"p\", \"displayName\": \"P\", \"inherits\": [\"off\", \"on\"]}|QUANDOR_BUILD_TESTS is \"OFF\" from off, which comes first in its inherits list"
+    "{\"name\": \"p\", \"displayName\": \"P\", \"toolchainFile\": \"\${sourceDir}/toolchains/\${presetName}.cmake\"}|its toolchain file ${SCRATCH}/toolchains/p.cmake does not exist"
+    "{\"name\": \"p\", \"displayName\": \"P\", \"cacheVariables\": {\"QUANDOR_BUILD_TESTS\": 1}}|QUANDOR_BUILD_TESTS is a NUMBER"
+    "{\"name\": \"p\", \"inherits\": \"on\"}|preset p has no displayName")
+foreach(case IN LISTS refusals)
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 preset)
+  list(GET case 1 refusal)
+  generate("${preset}")
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}")
+  string(FIND "${said}" "${refusal}" at)
+  if(status EQUAL 0 OR at EQUAL -1 OR NOT written STREQUAL "")
+    message(FATAL_ERROR "the generator took, or wrote, or did not say \"${refusal}\" of "
+                        "${preset} (exit ${status}):\n${out}\nwrote:\n${written}")
+  endif()
+endforeach()
+
+# A present toolchain file is taken.
+generate("{\"name\": \"p\", \"displayName\": \"P\", \"toolchainFile\": \"\${sourceDir}/toolchains/present.cmake\"}")
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "a present toolchain file was refused:\n${out}")
+endif()
+file(REMOVE_RECURSE "${SCRATCH}")
