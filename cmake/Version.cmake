@@ -23,3 +23,24 @@ else()
   set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}")
   set(QUANDOR_COMPATIBILITY SameMajorVersion)
 endif()
+
+# The release's date, for the manual page: that of the CHANGELOG.md entry for
+# this version, or, while a release is prepared and its entry not yet written,
+# of the newest entry (.ci/changelog refuses a release without its entry).
+file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md" releases
+     REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\] - [0-9]+-[0-9]+-[0-9]+$")
+string(REPLACE "." "\\." escaped_version "${QUANDOR_VERSION}")
+set(QUANDOR_RELEASE_DATE "")
+set(newest "")
+foreach(release IN LISTS releases)
+  string(REGEX MATCH "[0-9]+-[0-9]+-[0-9]+$" date "${release}")
+  if(release MATCHES "^## \\[${escaped_version}\\]")
+    set(QUANDOR_RELEASE_DATE "${date}")
+    break()
+  elseif(NOT newest)
+    set(newest "${date}")
+  endif()
+endforeach()
+if(QUANDOR_RELEASE_DATE STREQUAL "")
+  set(QUANDOR_RELEASE_DATE "${newest}")
+endif()

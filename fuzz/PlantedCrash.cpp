@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data,
                                       std::size_t size) {
   if (size >= 3 && data[0] == 'Q' && data[1] == 'D' && data[2] == 'X') {
     const std::vector<std::uint8_t> copy(data, data + size);
-    return copy.data()[size];  // one past the end
+    return copy[size];  // one past the end
   }
   return 0;
 }

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <atomic>
+#include <cctype>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>

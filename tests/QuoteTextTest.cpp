@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "FloatBits.h"
 
@@ -49,6 +50,17 @@ TEST(QuoteTextTest, ReadsAsTheDefaultFloatFormat) {
     QuoteTextBuffer buffer{};
     EXPECT_EQ(std::string(quoteText(floatOf(c.bits), buffer)), c.text);
   }
+}
+
+// The longest text leaves room in the buffer for the line end that
+// Client_Base::run puts after it.
+TEST(QuoteTextTest, LeavesRoomForTheLineEnd) {
+  QuoteTextBuffer buffer{};
+  const std::string_view text = quoteText(floatOf(0xFF7FFFFF), buffer);
+  ASSERT_EQ(text.size(), Quandor::internal::kQuoteTextMaxSize);
+  ASSERT_LT(text.size(), buffer.size());
+  buffer.at(text.size()) = '\n';
+  EXPECT_EQ(std::string(buffer.data(), text.size() + 1), "-3.40282e+38\n");
 }
 
 }  // namespace

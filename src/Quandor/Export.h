@@ -25,17 +25,23 @@
 #define QUANDOR_EXPORT
 #endif
 
-// The library's inline namespace, such as Quandor::v0_1_libstdcxx: named for
-// the release whose interface it is (the minor release before 1.0, the major
-// one after) and the standard library it is compiled against. Code compiled
-// against other headers, or against another standard library, whose maps and
-// strings are laid out differently, then fails to link, naming the namespace
-// it wants, instead of running on the other's objects. Callers still write
-// Quandor::Client.
+// The library's inline namespace, such as Quandor::v0_<minor>_libstdcxx: named
+// for the release whose interface it is (the minor release before 1.0, the
+// major one after) and the standard library it is compiled against, with the
+// string of libstdc++'s old ABI (_GLIBCXX_USE_CXX11_ABI=0) and libstdc++'s
+// debug mode (_GLIBCXX_DEBUG, whose containers are laid out differently) each
+// a library of its own. Code compiled against other headers, or against
+// another standard library, whose maps and strings are laid out differently,
+// then fails to link, naming the namespace it wants, instead of running on the
+// other's objects. Callers still write Quandor::Client.
 #if defined(_LIBCPP_VERSION)
 #define QUANDOR_INTERNAL_STDLIB libcxx
+#elif defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI && defined(_GLIBCXX_DEBUG)
+#define QUANDOR_INTERNAL_STDLIB libstdcxx_debug
 #elif defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI
 #define QUANDOR_INTERNAL_STDLIB libstdcxx
+#elif defined(__GLIBCXX__) && defined(_GLIBCXX_DEBUG)
+#define QUANDOR_INTERNAL_STDLIB libstdcxx_cow_debug
 #elif defined(__GLIBCXX__)
 #define QUANDOR_INTERNAL_STDLIB libstdcxx_cow  // the pre-C++11 string
 #elif defined(_MSVC_STL_VERSION)

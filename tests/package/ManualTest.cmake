@@ -1,12 +1,13 @@
 # The demo's manual page renders without a single warning, as a distribution's
-# checks render it, and names the project's version.
-# Expects: GROFF, PAGE, VERSION.
+# checks render it, and names the project's version and the release's date.
+# Expects: GROFF, PAGE, VERSION, DATE.
 execute_process(COMMAND "${GROFF}" -man -ww -z "${PAGE}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")
   message(FATAL_ERROR "${PAGE} renders with warnings (exit ${status}):\n${err}")
 endif()
 file(STRINGS "${PAGE}" title REGEX "^\\.TH ")
-if(NOT title MATCHES "\"Quandor ${VERSION}\"")
-  message(FATAL_ERROR "${PAGE} is titled for another version: ${title}")
+if(NOT title MATCHES " ${DATE} \"Quandor ${VERSION}\"")
+  message(FATAL_ERROR "${PAGE} is titled for another release than ${VERSION} of ${DATE}: "
+                      "${title}")
 endif()

@@ -1,36 +1,44 @@
 # A program compiled against another standard library than the installed
 # library's fails to build, naming the mismatch, and leaves nothing to run:
 # its references are to the library's namespace for its own standard library
-# (Quandor::v0_1_libcxx::...), which the library does not define. The same
-# program, compiled against the library's own standard library with the same
-# compiler, builds and runs, so the failure is the mismatch's alone. The
-# package's files are not used: they would hand over the library's own
-# standard library.
-# Expects: PREFIX, LIBDIR (the library's folder under it), CLANG (clang++),
-# OWN and OTHER (libstdc++ and libc++, in either order, and the namespace's
-# spelling of OTHER, as OTHER_NAMESPACE), DEFINES (the package's, joined with
-# "|"), SCRATCH, VERSION, CRLF.
+# (Quandor::v0_<minor>_libcxx::..., say), which the library does not define.
+# The same program, compiled as the library's users are (the first variant),
+# builds and runs, so each failure is the mismatch's alone. The package's files
+# are not used: they would hand over the library's own standard library.
+# Expects: PREFIX, INCLUDEDIR and LIBDIR (the headers' and the library's
+# folders under it), VARIANTS (their count) and, for each variant N from 0,
+# VARIANT_N_NAMESPACE (the standard library's part of its namespace),
+# VARIANT_N_COMPILER and VARIANT_N_FLAGS (joined with "|"); SCRATCH, VERSION,
+# CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
-string(REPLACE "|" ";" defines "${DEFINES}")
-set(line "${CLANG}" -std=c++17 "-I${PREFIX}/include" ${defines}
-         "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" "-L${PREFIX}/${LIBDIR}"
-         -lquandor "-Wl,-rpath,${PREFIX}/${LIBDIR}")
+set(line -std=c++17 "-I${PREFIX}/${INCLUDEDIR}" "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp"
+         "-L${PREFIX}/${LIBDIR}" -lquandor "-Wl,-rpath,${PREFIX}/${LIBDIR}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
 
-run(${line} "-stdlib=${OWN}" -o "${SCRATCH}/own")
-expect_output("${SCRATCH}/own" "${expected_consumer}")
-
-set(program "${SCRATCH}/other")
-execute_process(COMMAND ${line} "-stdlib=${OTHER}" -o "${program}"
-                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-shell_command(shown ${line} "-stdlib=${OTHER}" -o "${program}")
-if(status EQUAL 0 OR EXISTS "${program}")
-  message(FATAL_ERROR "a program on ${OTHER} built against the ${OWN} library: ${shown}")
-endif()
-if(NOT out MATCHES "undefined reference to `Quandor::v[0-9_]+_${OTHER_NAMESPACE}::")
-  message(FATAL_ERROR "${shown} failed, but not for want of the ${OTHER} "
-                      "namespace:\n${out}")
-endif()
+math(EXPR last "${VARIANTS} - 1")
+foreach(n RANGE ${last})
+  set(namespace "${VARIANT_${n}_NAMESPACE}")
+  string(REPLACE "|" ";" flags "${VARIANT_${n}_FLAGS}")
+  set(program "${SCRATCH}/${namespace}")
+  set(command "${VARIANT_${n}_COMPILER}" ${line} ${flags} -o "${program}")
+  if(n EQUAL 0)
+    run(${command})
+    expect_output("${program}" "${expected_consumer}")
+    set(own "${namespace}")
+    continue()
+  endif()
+  execute_process(COMMAND ${command} RESULT_VARIABLE status OUTPUT_VARIABLE out
+                  ERROR_VARIABLE out)
+  shell_command(shown ${command})
+  if(status EQUAL 0 OR EXISTS "${program}")
+    message(FATAL_ERROR "a program for ${namespace} built against the ${own} library: ${shown}")
+  endif()
+  if(NOT out MATCHES "undefined reference to `Quandor::v[0-9_]+_${namespace}::")
+    message(FATAL_ERROR "${shown} failed, but not for want of the ${namespace} "
+                        "namespace:\n${out}")
+  endif()
+  message(STATUS "${namespace}: refused, as it must be")
+endforeach()
 file(REMOVE_RECURSE "${SCRATCH}")
