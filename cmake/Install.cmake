@@ -1,9 +1,24 @@
-# Installs the demo (component Quandor_Runtime) and the library with its headers,
-# CMake package and pkg-config file (Quandor_Development), so that another
-# project writes find_package(Quandor CONFIG REQUIRED) and links
-# Quandor::quandor, or compiles with `pkg-config --cflags --libs quandor`.
+# Installs the demo and the documents (component Quandor_Runtime) and the
+# library with its headers, CMake package and pkg-config file
+# (Quandor_Development), so that another project writes
+# find_package(Quandor CONFIG REQUIRED) and links Quandor::quandor, or
+# compiles with `pkg-config --cflags --libs quandor`.
 # Every path in either is relative to the file itself, so the prefix can be
 # moved.
+
+# Without QUANDOR_INSTALL, as under a parent that does not ask for Quandor's
+# files, only a shared library is installed, for the parent's programs: no
+# headers, package files or documents.
+if(NOT QUANDOR_INSTALL)
+  if(BUILD_SHARED_LIBS AND QUANDOR_INSTALL_RUNTIME)
+    install(
+      TARGETS quandor
+      RUNTIME COMPONENT Quandor_Runtime
+      LIBRARY COMPONENT Quandor_Runtime NAMELINK_SKIP
+      ARCHIVE COMPONENT Quandor_Development EXCLUDE_FROM_ALL)
+  endif()
+  return()
+endif()
 
 include(CMakePackageConfigHelpers)
 
@@ -34,9 +49,17 @@ install(
   PATTERN "*.h"
   PATTERN "internal" EXCLUDE)
 
+# The documents go to a folder of Quandor's own, named as the package is,
+# whatever a parent's CMAKE_INSTALL_DOCDIR; at the top level, a folder given
+# as CMAKE_INSTALL_DOCDIR is taken.
+if(QUANDOR_TOP_LEVEL AND NOT "$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+  set(QUANDOR_DOC_DIR "${CMAKE_INSTALL_DOCDIR}")
+else()
+  set(QUANDOR_DOC_DIR "${CMAKE_INSTALL_DATAROOTDIR}/doc/quandor")
+endif()
 install(
   FILES "${PROJECT_SOURCE_DIR}/LICENSE" "${PROJECT_SOURCE_DIR}/CHANGELOG.md"
-  DESTINATION "${CMAKE_INSTALL_DOCDIR}"
+  DESTINATION "${QUANDOR_DOC_DIR}"
   COMPONENT Quandor_Runtime)
 
 # The lower-case names are those CMake looks for under any spelling of the

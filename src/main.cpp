@@ -1,6 +1,12 @@
-// The demonstration: one broker, two clients, one request each.
+// The demonstration: one broker, two clients, one request each. A transcript
+// that cannot be written (a full disk, a closed output) is reported on
+// standard error, with exit status 1, as the standard tools report it.
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <iostream>
 #include <string>
 
 #include "Quandor/Client.h"
@@ -18,5 +24,14 @@ int main() {
   std::array<std::string, 2> talynStocks{"Siemens", "IBM"};
   talyn.run(talynStocks.data(), talynStocks.size());
 
+  // Every line was flushed, so a failed write has set the stream's state by
+  // now; errno still tells why.
+  if (!std::cout) {
+    const int error = errno;
+    std::cerr << "quandor-demo: write error"
+              << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+              << '\n';
+    return 1;
+  }
   return 0;
 }

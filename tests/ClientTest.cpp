@@ -193,6 +193,30 @@ TEST_F(ClientTest, RunIsTheSameOnAnyStreamAndLeavesItsStateAlone) {
   }
 }
 
+// A stream whose writes all fail, as to a full disk.
+class FullBuffer : public std::streambuf {
+ protected:
+  int_type overflow(int_type /*c*/) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char* /*s*/, std::streamsize /*n*/) override {
+    return 0;
+  }
+};
+
+// A failed write is left on the caller's stream, for the caller to read, and
+// throws only where the stream's exceptions ask for it.
+TEST_F(ClientTest, RunLeavesAFailedWriteOnTheStream) {
+  std::string stocks[] = {"IBM"};
+  const Client client("Orvik", &broker_);
+  FullBuffer full;
+  std::ostream out(&full);
+  client.run(stocks, 1, out);
+  EXPECT_TRUE(out.bad());
+
+  std::ostream throwing(&full);
+  throwing.exceptions(std::ios_base::badbit);
+  EXPECT_THROW(client.run(stocks, 1, throwing), std::ios_base::failure);
+}
+
 // Whether the tests run in CI, as CI says: CI set to anything but "", "0",
 // "false" or "no" in any case.
 bool inCi() {

@@ -37,7 +37,10 @@ class QUANDOR_EXPORT Client_Base {
   // That holds whatever the stream's flags, precision, width, fill or locale,
   // and whatever the program's global or C locale: each line is unformatted
   // output, written in one piece, so the stream's state is neither read nor
-  // changed. Runs onto standard output from several threads at once are safe
+  // changed. A write that fails sets the stream's badbit, which `run` leaves
+  // for the caller to read: nothing more is written to a failed stream, and
+  // nothing is thrown unless the stream's exceptions ask for it. Runs onto
+  // standard output from several threads at once are safe
   // while the standard streams are synchronised with stdio, the default, and
   // their lines may interleave but each is whole; after
   // std::ios_base::sync_with_stdio(false), std::cout is shared between

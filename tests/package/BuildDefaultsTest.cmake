@@ -5,8 +5,9 @@
 #   errors and without the tests; a build type, standard and extensions given
 #   are kept;
 # - added by another project with add_subdirectory, the library alone: the
-#   parent's build type stays empty, the project's warnings stay off the
-#   parent's own targets, and the parent's install holds none of its files.
+#   parent's build type stays empty, and the project's warnings stay off the
+#   parent's own targets (package.subdirectory installs such a parent);
+# - reconfigured with other flags, what the library hands its users follows.
 # Each configure uses the build's own toolchain and compiler.
 # Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
 # COMPILER.
@@ -83,6 +84,18 @@ expect(type "=Debug$")
 command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -std=gnu\\+\\+20 ")
 
+# A reconfigure with other flags is answered afresh: the library's users are
+# handed libstdc++'s debug mode as soon as the library is built in it, and no
+# longer once it is not.
+foreach(flags IN ITEMS -D_GLIBCXX_DEBUG "")
+  run("${CMAKE_COMMAND}" "${SCRATCH}" "-DCMAKE_CXX_FLAGS=${flags}")
+  file(STRINGS "${SCRATCH}/quandor.pc" cflags REGEX "^Cflags:")
+  if(flags AND NOT cflags MATCHES " -D_GLIBCXX_DEBUG"
+     OR NOT flags AND cflags MATCHES "_GLIBCXX_DEBUG")
+    message(FATAL_ERROR "reconfigured with CMAKE_CXX_FLAGS=\"${flags}\", quandor.pc says: ${cflags}")
+  endif()
+endforeach()
+
 configure("${SOURCE_DIR}/tests/package/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
           -DCMAKE_BUILD_TYPE=)
 expect(type "=$")
@@ -91,11 +104,5 @@ command_of("src/Quandor/StockInfoRequest.cpp")
 expect(command " -Wconversion ")
 command_of("tests/package/consumer/main.cpp")
 expect_not(command " -W(all|extra|pedantic|shadow|conversion|error) ")
-# The parent installs nothing of Quandor's: its own install is empty.
-run("${CMAKE_COMMAND}" --install "${SCRATCH}" --prefix "${SCRATCH}/prefix")
-file(GLOB_RECURSE installed "${SCRATCH}/prefix/*")
-if(installed)
-  message(FATAL_ERROR "the parent's install holds Quandor's files: ${installed}")
-endif()
 
 file(REMOVE_RECURSE "${SCRATCH}")

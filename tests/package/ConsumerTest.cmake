@@ -1,26 +1,80 @@
 # Builds consumer/ as a user with this build's setup would, and runs it: with
 # PREFIX, against the installed package, found by CMake; without, with the
-# source tree added by add_subdirectory.
+# source tree added by add_subdirectory, as a parent project that installs its
+# program and its own licence. The parent's install then keeps the parent's
+# files whole and holds the program's shared library, and nothing else of
+# Quandor's unless it asks with QUANDOR_INSTALL=ON, which puts Quandor's
+# documents in a folder of their own; the installed program runs.
 # Expects: SOURCE_DIR, SCRATCH, SETUP (the consumer's CMake options, the
 # generator among them, joined with "|"), BUILD_TYPE, EXE_SUFFIX, EMULATOR,
-# CRLF, VERSION; PREFIX (optional).
+# CRLF, VERSION, SHARED (whether the library is shared); PREFIX (optional).
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 string(REPLACE "|" ";" setup "${SETUP}")
-if(DEFINED PREFIX)
-  # A cross build finds packages only under its roots, so the prefix is one.
-  list(APPEND setup "-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_FIND_ROOT_PATH=${PREFIX}")
-else()
-  list(APPEND setup "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}")
-endif()
 set(program_dir "${SCRATCH}")
 if(SETUP MATCHES "Multi-Config")
   set(program_dir "${SCRATCH}/${BUILD_TYPE}")
 endif()
 
-file(REMOVE_RECURSE "${SCRATCH}")
-run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${SCRATCH}"
-    ${setup} "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}")
-run("${CMAKE_COMMAND}" --build "${SCRATCH}" --config "${BUILD_TYPE}")
-expect_output("${program_dir}/consumer${EXE_SUFFIX}" "${expected_consumer}")
+# Configures and builds the consumer with the options given, and runs it.
+function(build_and_run)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${SCRATCH}"
+      ${setup} "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" ${ARGN})
+  run("${CMAKE_COMMAND}" --build "${SCRATCH}" --config "${BUILD_TYPE}")
+  expect_output("${program_dir}/consumer${EXE_SUFFIX}" "${expected_consumer}")
+endfunction()
+
+if(DEFINED PREFIX)
+  # A cross build finds packages only under its roots, so the prefix is one.
+  build_and_run("-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_FIND_ROOT_PATH=${PREFIX}")
+  file(REMOVE_RECURSE "${SCRATCH}")
+  return()
+endif()
+
+# The installed files whose names are Quandor's, relative to the prefix.
+function(quandor_files out)
+  file(GLOB_RECURSE files RELATIVE "${SCRATCH}/prefix" "${SCRATCH}/prefix/*")
+  list(FILTER files INCLUDE REGEX "[Qq]uandor")
+  list(FILTER files EXCLUDE REGEX "QuandorConsumer/LICENSE$")
+  set(${out} "${files}" PARENT_SCOPE)
+endfunction()
+
+file(READ "${CMAKE_CURRENT_LIST_DIR}/consumer/LICENSE" parent_licence)
+file(READ "${SOURCE_DIR}/LICENSE" quandor_licence)
+foreach(install IN ITEMS OFF ON)
+  build_and_run("-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}" "-DQUANDOR_INSTALL=${install}")
+  run("${CMAKE_COMMAND}" --install "${SCRATCH}" --config "${BUILD_TYPE}"
+      --prefix "${SCRATCH}/prefix")
+  set(licence "${SCRATCH}/prefix/share/doc/QuandorConsumer/LICENSE")
+  if(EXISTS "${licence}")
+    file(READ "${licence}" licence)
+  endif()
+  if(NOT licence STREQUAL parent_licence)
+    message(FATAL_ERROR "with QUANDOR_INSTALL=${install}, the parent's licence is lost "
+                        "or overwritten: \"${licence}\"")
+  endif()
+  quandor_files(files)
+  if(install)
+    set(docs "${SCRATCH}/prefix/share/doc/quandor")
+    if(NOT EXISTS "${docs}/LICENSE" OR NOT EXISTS "${docs}/CHANGELOG.md")
+      message(FATAL_ERROR "Quandor's documents are not in share/doc/quandor: ${files}")
+    endif()
+    file(READ "${docs}/LICENSE" licence)
+    if(NOT licence STREQUAL quandor_licence)
+      message(FATAL_ERROR "share/doc/quandor/LICENSE is not Quandor's")
+    endif()
+  else()
+    set(strangers ${files})
+    if(SHARED)
+      list(FILTER strangers EXCLUDE REGEX "(^|/)(lib)?quandor[^/]*\\.(so\\.[0-9.]+|dll)$")
+    endif()
+    if(strangers OR (SHARED AND NOT files))
+      message(FATAL_ERROR "the parent's install holds of Quandor's: ${files} "
+                          "(the shared library alone, and only for a shared build)")
+    endif()
+  endif()
+  file(GLOB installed_program "${SCRATCH}/prefix/*/consumer${EXE_SUFFIX}")
+  expect_output("${installed_program}" "${expected_consumer}")
+endforeach()
 file(REMOVE_RECURSE "${SCRATCH}")

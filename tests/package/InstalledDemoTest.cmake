@@ -1,20 +1,20 @@
 # The installed demo prints its transcript and has its manual page; a shared
 # build's demo loads the installed library, not the build tree's. A build
 # without the demo installs no program.
-# Expects: PREFIX, DEMO (whether the demo is built), EXE_SUFFIX, EMULATOR,
-# CRLF.
+# Expects: PREFIX, BINDIR and MANDIR (the install's folders, under the
+# prefix), DEMO (whether the demo is built), EXE_SUFFIX, EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 if(NOT DEMO)
-  if(EXISTS "${PREFIX}/bin")
+  if(EXISTS "${PREFIX}/${BINDIR}")
     message(FATAL_ERROR "a build without the demo installed programs")
   endif()
   return()
 endif()
 
-set(demo "${PREFIX}/bin/quandor-demo${EXE_SUFFIX}")
+set(demo "${PREFIX}/${BINDIR}/quandor-demo${EXE_SUFFIX}")
 expect_output("${demo}" "${expected_demo}")
-if(NOT EXISTS "${PREFIX}/share/man/man1/quandor-demo.1")
+if(NOT EXISTS "${PREFIX}/${MANDIR}/man1/quandor-demo.1")
   message(FATAL_ERROR "the demo's manual page is not installed")
 endif()
 

@@ -1,13 +1,16 @@
 # The installed headers are the public ones, those directly in src/Quandor/,
-# and none of the library's own; the licence is installed.
-# Expects: PREFIX, SOURCE_DIR.
+# and none of the library's own; the licence and the changelog are installed
+# in the package's own documents folder.
+# Expects: PREFIX, SOURCE_DIR, INCLUDEDIR and DOCDIR (the install's folders,
+# under the prefix).
 file(GLOB public RELATIVE "${SOURCE_DIR}/src/Quandor" "${SOURCE_DIR}/src/Quandor/*.h")
-file(GLOB_RECURSE installed RELATIVE "${PREFIX}/include/Quandor"
-     "${PREFIX}/include/Quandor/*")
+set(headers "${PREFIX}/${INCLUDEDIR}/Quandor")
+file(GLOB_RECURSE installed RELATIVE "${headers}" "${headers}/*")
 if(NOT installed STREQUAL public)
-  message(FATAL_ERROR "installed headers: ${installed}; public: ${public}")
+  message(FATAL_ERROR "installed headers in ${headers}: ${installed}; public: ${public}")
 endif()
-file(GLOB_RECURSE licence "${PREFIX}/share/doc/LICENSE")
-if(NOT licence)
-  message(FATAL_ERROR "no LICENSE installed under ${PREFIX}/share/doc")
-endif()
+foreach(document IN ITEMS LICENSE CHANGELOG.md)
+  if(NOT EXISTS "${PREFIX}/${DOCDIR}/${document}")
+    message(FATAL_ERROR "no ${document} installed in ${PREFIX}/${DOCDIR}")
+  endif()
+endforeach()
