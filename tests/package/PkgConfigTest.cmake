@@ -1,31 +1,44 @@
-# consumer/main.cpp compiled as a project without CMake would: the compiler
-# line of this build, the flags pkg-config gives for the installed package, and
-# nothing else from it. A run path finds a shared library; a static one leaves
-# it unused. pkg-config gives the package's version.
-# Expects: PC_DIR (the installed pkg-config folder), PKG_CONFIG, COMPILE (the compiler and its flags, joined with
-# "|"), SCRATCH, EXE_SUFFIX, EMULATOR, CRLF, VERSION.
+# consumer/main.cpp compiled as a project without CMake would, with the line
+# the README gives run by a POSIX shell: the compiler line of this build and
+# the flags pkg-config gives for the installed package, nothing else from it.
+# For the prefix as installed, the plain line; for a copy of the prefix in a
+# folder whose name holds a space, the line through eval, which undoes the
+# escapes pkg-config writes. A run path finds a shared library; a static one
+# leaves it unused. pkg-config gives the package's version.
+# Expects: PREFIX, PC_DIR (the installed pkg-config folder, under it),
+# PKG_CONFIG, COMPILE (the compiler and its flags, joined with "|"), SCRATCH,
+# EXE_SUFFIX, EMULATOR, CRLF, VERSION.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
-set(ENV{PKG_CONFIG_LIBDIR} "${PC_DIR}")
 unset(ENV{PKG_CONFIG_PATH})
-execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs quandor
-                RESULT_VARIABLE status OUTPUT_VARIABLE flags
-                OUTPUT_STRIP_TRAILING_WHITESPACE)
+set(ENV{PKG_CONFIG_LIBDIR} "${PC_DIR}")
+execute_process(COMMAND "${PKG_CONFIG}" --modversion quandor RESULT_VARIABLE status
+                OUTPUT_VARIABLE modversion OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pkg-config found no quandor in ${PC_DIR}")
-endif()
-execute_process(COMMAND "${PKG_CONFIG}" --modversion quandor
-                OUTPUT_VARIABLE modversion OUTPUT_STRIP_TRAILING_WHITESPACE)
-if(NOT modversion STREQUAL VERSION)
+elseif(NOT modversion STREQUAL VERSION)
   message(FATAL_ERROR "pkg-config gives the version \"${modversion}\", not ${VERSION}")
 endif()
-separate_arguments(flags UNIX_COMMAND "${flags}")
-string(REPLACE "|" ";" compile "${COMPILE}")
-get_filename_component(libdir "${PC_DIR}" DIRECTORY)
 
+string(REPLACE "|" ";" compile "${COMPILE}")
+file(RELATIVE_PATH pc_in_prefix "${PREFIX}" "${PC_DIR}")
+file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")
-set(program "${SCRATCH}/consumer${EXE_SUFFIX}")
-run(${compile} "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${flags}
-    -o "${program}" "-Wl,-rpath,${libdir}")
-expect_output("${program}" "${expected_consumer}")
+file(COPY "${PREFIX}/" DESTINATION "${SCRATCH}/with space")
+
+foreach(prefix IN ITEMS "${PREFIX}" "${SCRATCH}/with space")
+  set(ENV{PKG_CONFIG_LIBDIR} "${prefix}/${pc_in_prefix}")
+  get_filename_component(libdir "${prefix}/${pc_in_prefix}" DIRECTORY)
+  set(program "${SCRATCH}/consumer${EXE_SUFFIX}")
+  shell_command(line ${compile} "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp")
+  shell_command(tail -o "${program}" "-Wl,-rpath,${libdir}")
+  shell_command(pkg_config "${PKG_CONFIG}")
+  set(line "${line} $(${pkg_config} --cflags --libs quandor) ${tail}")
+  if(prefix MATCHES " ")
+    set(line "eval \"${line}\"")
+  endif()
+  run(sh -c "${line}")
+  expect_output("${program}" "${expected_consumer}")
+  file(REMOVE "${program}")
+endforeach()
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -23,8 +23,9 @@ using QuoteTextBuffer = std::array<char, kQuoteTextMaxSize + 1>;
 // The text of `quote`, written into `buffer`: std::to_chars, which no locale
 // touches, on the quote widened to double, with six significant digits. A NaN
 // is written here, by its sign bit alone, since standard libraries spell a
-// negative one differently ("-nan", "-nan(ind)"). The bits are tested rather
-// than std::isnan, which fast-math folds to false.
+// negative one differently ("-nan", "-nan(ind)", or a plain "nan" on riscv64
+// and MinGW). The bits are tested rather than std::isnan, which fast-math
+// folds to false.
 inline std::string_view quoteText(float quote, QuoteTextBuffer& buffer) {
   constexpr int kSignificantDigits = 6;
   constexpr std::uint32_t kSign = 0x80000000U;
