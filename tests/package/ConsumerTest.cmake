@@ -7,7 +7,8 @@
 # documents in a folder of their own; the installed program runs.
 # Expects: SOURCE_DIR, SCRATCH, SETUP (the consumer's CMake options, the
 # generator among them, joined with "|"), BUILD_TYPE, EXE_SUFFIX, EMULATOR,
-# CRLF, VERSION, SHARED (whether the library is shared); PREFIX (optional).
+# CRLF, VERSION, SHARED (whether the library is shared); PREFIX (optional:
+# the install's prefix, then any more the consumer is given, joined with "|").
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 string(REPLACE "|" ";" setup "${SETUP}")
@@ -27,7 +28,16 @@ endfunction()
 
 if(DEFINED PREFIX)
   # A cross build finds packages only under its roots, so the prefix is one.
-  build_and_run("-DCMAKE_PREFIX_PATH=${PREFIX}" "-DCMAKE_FIND_ROOT_PATH=${PREFIX}")
+  # Any more prefixes go in the environment, which takes a path list.
+  string(REPLACE "|" ";" prefixes "${PREFIX}")
+  list(POP_FRONT prefixes root)
+  if(CMAKE_HOST_WIN32)
+    set(ENV{CMAKE_PREFIX_PATH} "${prefixes}")
+  else()
+    string(REPLACE ";" ":" more "${prefixes}")
+    set(ENV{CMAKE_PREFIX_PATH} "${more}")
+  endif()
+  build_and_run("-DCMAKE_PREFIX_PATH=${root}" "-DCMAKE_FIND_ROOT_PATH=${root}")
   file(REMOVE_RECURSE "${SCRATCH}")
   return()
 endif()

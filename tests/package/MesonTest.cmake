@@ -1,7 +1,9 @@
 # consumer/main.cpp built with Meson against the installed package, found by
 # METHOD (pkg-config or cmake), and run. The consumer's compiler is this
 # build's; it names no standard library, which the package gives.
-# Expects: PREFIX, PC_DIR (the installed pkg-config folder), MESON, METHOD, COMPILER, SCRATCH, VERSION, EMULATOR, CRLF.
+# Expects: PREFIX (the prefixes CMake is given, joined with "|"), PC_DIR (the
+# installed pkg-config folder), MESON, METHOD, COMPILER, SCRATCH, VERSION,
+# EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${SCRATCH}")
@@ -12,8 +14,9 @@ unset(ENV{PKG_CONFIG_PATH})
 set(ENV{CXX} "${COMPILER}")
 unset(ENV{CXXFLAGS})
 unset(ENV{LDFLAGS})
+string(REPLACE "|" "," prefixes "${PREFIX}")
 run("${MESON}" setup "${SCRATCH}/build" "${SCRATCH}/source" "-Dmethod=${METHOD}"
-    "-Dcmake_prefix_path=${PREFIX}" --buildtype=release)
+    "-Dcmake_prefix_path=${prefixes}" --buildtype=release)
 run("${MESON}" compile -C "${SCRATCH}/build")
 expect_output("${SCRATCH}/build/consumer" "${expected_consumer}")
 file(REMOVE_RECURSE "${SCRATCH}")
