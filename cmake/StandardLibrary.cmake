@@ -8,9 +8,10 @@
 # which changes the layout of the library's classes. A user who bypasses both
 # fails to link, naming the namespace it wants.
 #
-# Sets QUANDOR_ABI_NAMESPACE_NAME (v0_2_libstdcxx, say), QUANDOR_STDLIB (the
-# standard library's part of it), and QUANDOR_USER_COMPILE_FLAGS and
-# QUANDOR_USER_LINK_FLAGS (what users are handed, as lists).
+# Sets QUANDOR_ABI_NAMESPACE_NAME (the release's and the standard library's,
+# as in v<major>_<minor>_libstdcxx), QUANDOR_STDLIB (the standard library's
+# part of it), and QUANDOR_USER_COMPILE_FLAGS and QUANDOR_USER_LINK_FLAGS
+# (what users are handed, as lists).
 function(quandor_read_standard_library target)
   set(probe "${CMAKE_CURRENT_BINARY_DIR}/abi-namespace")
   file(WRITE "${probe}/probe.cpp"

@@ -40,11 +40,11 @@ class QUANDOR_EXPORT Client_Base {
   // changed. A write that fails sets the stream's badbit, which `run` leaves
   // for the caller to read: nothing more is written to a failed stream, and
   // nothing is thrown unless the stream's exceptions ask for it. Runs onto
-  // standard output from several threads at once are safe
-  // while the standard streams are synchronised with stdio, the default, and
-  // their lines may interleave but each is whole; after
-  // std::ios_base::sync_with_stdio(false), std::cout is shared between
-  // threads as any other stream is, which is not at all.
+  // standard output from several threads at once are safe while the standard
+  // streams are synchronised with stdio, the default, and their lines may
+  // interleave but each is whole; after std::ios_base::sync_with_stdio(false),
+  // std::cout is shared between threads as any other stream is, which is not
+  // at all.
   void run(const std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.
