@@ -5,7 +5,7 @@
 # fail to link. Every symbol sits in one namespace Quandor::v<release>_<stdlib>.
 # What the library exports is its ABI, so it must not change with the compiler
 # or build type.
-# Expects: NM, LIBRARY, VERSION; PLANT (optional: a line of `nm -D -C` output
+# Expects: NM, LIBRARY, SOVERSION; PLANT (optional: a line of `nm -D -C` output
 # added to the library's, for the check's own control).
 execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
@@ -16,16 +16,8 @@ if(DEFINED PLANT)
   string(APPEND listing "${PLANT}\n")
 endif()
 
-# The release part of the namespace: the minor version before 1.0, the major
-# one after.
-string(REPLACE "." ";" parts "${VERSION}")
-list(GET parts 0 major)
-list(GET parts 1 minor)
-if(major EQUAL 0)
-  set(release "0_${minor}")
-else()
-  set(release "${major}")
-endif()
+# The release part of the namespace is the SONAME's version, "." written "_".
+string(REPLACE "." "_" release "${SOVERSION}")
 
 string(REPLACE "\n" ";" lines "${listing}")
 set(ours "")
