@@ -1,6 +1,7 @@
 // The demonstration: one broker, two clients, one request each. A transcript
-// that cannot be written (a full disk, a closed output) is reported on
-// standard error, with exit status 1, as the standard tools report it.
+// that cannot be written (a full disk, or a pipe whose reader has gone where
+// SIGPIPE is ignored) is reported on standard error, with exit status 1, as
+// the standard tools report it; SIGPIPE itself is left to end the program.
 
 #include <array>
 #include <cerrno>
@@ -11,6 +12,9 @@
 #include "Quandor/Client.h"
 #include "Quandor/Quandor.h"
 
+// Every broker given is a real one, and running out of memory ends the
+// program, as it should: no exception is caught here.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main() {
   Quandor::Quandor broker;
 

@@ -15,9 +15,12 @@
 #include <locale>
 #include <map>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
 #include <string>
 #include <thread>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "FloatBits.h"
@@ -109,6 +112,33 @@ TEST_F(ClientTest, RunPrintsNameQuotesAndAnEmptyLine) {
     EXPECT_EQ(out.str(), c.printed);
   }
   EXPECT_EQ(printed(), "");
+}
+
+// The name is the caller's own copy: a reference bound to the name of a
+// temporary client still reads it, which a sanitizer build would report
+// otherwise.
+TEST_F(ClientTest, NameIsACopyThatOutlivesTheClient) {
+  static_assert(std::is_same_v<decltype(std::declval<const Client&>().name()),
+                               std::string>);
+  const std::string& name =
+      Client("a name too long for a short string", &broker_).name();
+  EXPECT_EQ(name, "a name too long for a short string");
+}
+
+// A client with no broker could put no request: it is refused when made, and
+// the message says why.
+TEST_F(ClientTest, ANullBrokerIsRefused) {
+  const auto expectRefused = [](const auto& make) {
+    try {
+      make();
+      ADD_FAILURE() << "no exception";
+    } catch (const std::invalid_argument& e) {
+      EXPECT_NE(std::string(e.what()).find("broker is null"), std::string::npos)
+          << e.what();
+    }
+  };
+  expectRefused([] { const Client client("Orvik", nullptr); });
+  expectRefused([] { const Quandor::Client_Base base("Orvik", nullptr); });
 }
 
 // Each line is flushed as it ends, so the transcript goes out line by line.

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -33,7 +34,10 @@ TEST(DBBrokerTest, HoldsExactlyTheSeedQuotes) {
   }
 }
 
+// "No quote" is the platform's quiet NaN, whose bits the tests know for each
+// machine they run on.
 TEST(DBBrokerTest, AbsentNameGivesNaNAndAddsNothing) {
+  ASSERT_EQ(bitsOf(std::numeric_limits<float>::quiet_NaN()), kNoQuoteBits);
   const char* const kAbsent[] = {"ibm",     "Ibm", "IBM ",    " IBM",
                                  "SIEMENS", "",    "Microsof"};
   const DBBroker db;

@@ -38,7 +38,9 @@ TEST(QuoteTextTest, ReadsAsTheDefaultFloatFormat) {
       {0x7F7FFFFF, "3.40282e+38"},   // the greatest float
       {0x00800000, "1.17549e-38"},   // the least normal float
       {0xFF7FFFFF, "-3.40282e+38"},  // the longest text
-      {0x7FC00000, "nan"},           // no quote
+      {kNoQuoteBits, "nan"},         // no quote, on this machine
+      {0x7FC00000, "nan"},           // no quote on most machines
+      {0x7FBFFFFF, "nan"},           // no quote on MIPS, PA-RISC
       {0xFFC00000, "-nan"},          // what 0.0F / 0.0F gives on x86
       {0xFF800001, "-nan"},          // signalling, negative
       {0x7F800001, "nan"},           // signalling

@@ -17,5 +17,5 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Wine keeps its prefix in the build folder, and finds the compiler's runtime
 # DLLs (libstdc++, libgcc, winpthreads) on its path.
 set(CMAKE_CROSSCOMPILING_EMULATOR
-    "${CMAKE_CURRENT_LIST_DIR}/wine-run" "${CMAKE_BINARY_DIR}/wine"
+    "${CMAKE_CURRENT_LIST_DIR}/../tools/wine-run" "${CMAKE_BINARY_DIR}/wine"
     "/usr/lib/gcc/${triplet}/12-posix" "/usr/${triplet}/lib" --)

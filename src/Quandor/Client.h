@@ -6,26 +6,31 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "Quandor/Export.h"
+#include "Quandor/Fwd.h"
 
 namespace Quandor {
 inline namespace QUANDOR_ABI_NAMESPACE {
 
-class Quandor;
-class StockInfoRequest;
-
 class QUANDOR_EXPORT Client_Base {
  public:
   // Keeps its own copy of `name`. The broker is not owned and must outlive the
-  // client.
+  // client; a null broker throws std::invalid_argument, as no request could
+  // be put to it.
   Client_Base(std::string name, const Quandor* broker)
-      : name_(std::move(name)), broker_(broker) {}
+      : name_(std::move(name)),
+        broker_(broker != nullptr
+                    ? broker
+                    : throw std::invalid_argument(
+                          "Quandor::Client: the broker is null")) {}
 
-  // The name as given at construction.
-  const std::string& name() const { return name_; }
+  // A copy of the name as given at construction, so that it outlives a
+  // temporary client.
+  std::string name() const { return name_; }
 
   // Puts one request for the `count` names starting at `stocks` to the broker
   // and writes to standard output the line "<name>:", the quote of each listed

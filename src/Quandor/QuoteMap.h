@@ -14,8 +14,9 @@ inline namespace QUANDOR_ABI_NAMESPACE {
 
 using QuoteMap = std::map<std::string, float>;
 
-// "No quote": what a lookup of an absent name gives, a quiet NaN (bits
-// 0x7FC00000), and the lookup inserts nothing; a quote of 0 would read as a
+// "No quote": what a lookup of an absent name gives, the platform's quiet NaN
+// (bits 0x7FC00000 on most machines, 0x7FFFFFFF on m68k, 0x7FBFFFFF on MIPS
+// and PA-RISC), and the lookup inserts nothing; a quote of 0 would read as a
 // real price. Code built with -ffinite-math-only (part of -ffast-math and
 // -Ofast) cannot test for it with std::isnan, which the compiler then folds to
 // false: compare its bits (copied into a std::uint32_t with std::memcpy), or

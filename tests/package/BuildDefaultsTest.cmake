@@ -10,12 +10,15 @@
 # - reconfigured with other flags, what the library hands its users follows.
 # Each configure uses the build's own toolchain and compiler.
 # Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
-# COMPILER.
+# COMPILER, COMPILER_TARGET.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
 # A multi-config generator has no one build type; its single-config twin has.
 string(REPLACE " Multi-Config" "" GENERATOR "${GENERATOR}")
 set(setup "-DCMAKE_CXX_COMPILER=${COMPILER}")
+if(COMPILER_TARGET)
+  list(APPEND setup "-DCMAKE_CXX_COMPILER_TARGET=${COMPILER_TARGET}")
+endif()
 if(TOOLCHAIN_FILE)
   list(APPEND setup "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}")
 endif()

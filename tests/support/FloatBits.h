@@ -20,5 +20,14 @@ inline float floatOf(std::uint32_t bits) {
   return value;
 }
 
-// The bits of "no quote": the quiet NaN that a lookup of an absent name gives.
+// The bits of "no quote": the platform's quiet NaN, which a lookup of an
+// absent name gives. Most machines tell a quiet NaN by the fraction's top bit
+// set, 0x7FC00000; m68k's is all ones, and MIPS (but with the 2008 encoding)
+// and PA-RISC tell it by that bit clear, where 0x7FC00000 signals.
+#if defined(__m68k__)
+inline constexpr std::uint32_t kNoQuoteBits = 0x7FFFFFFF;
+#elif (defined(__mips__) && !defined(__mips_nan2008)) || defined(__hppa__)
+inline constexpr std::uint32_t kNoQuoteBits = 0x7FBFFFFF;
+#else
 inline constexpr std::uint32_t kNoQuoteBits = 0x7FC00000;
+#endif
