@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // The broker's work beside the bare work it stands for, so that the cost of
 // the design shows as a ratio measured in one run.
 

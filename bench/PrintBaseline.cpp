@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // Prints the demo's transcript and does nothing else: the least a program that
 // writes those ten flushed lines can do.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Installs the demo and the documents (component Quandor_Runtime) and the
 # library with its headers, CMake package and pkg-config file
 # (Quandor_Development), so that another project writes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Which of its inline namespaces (Quandor/Export.h) the library is compiled
 # into, read afresh on every configure from a probe compiled with this build's
 # flags, so that a reconfigure with other flags is never answered from the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # What every target of the project's own gets: its warnings, linked PRIVATE,
 # never exported, never added to global flags; and its standard. And the
 # build's list of its programs.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The release's version is written once, in src/Quandor/Version.h; this reads
 # it for project(VERSION), before any language is enabled, and says what it
 # promises. Before 1.0 each minor release may break the interface, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // Drives the store, the broker and a client with arbitrary names, lists and
 // counts, and checks what must hold whatever the input.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // The fuzzer step's control: a fuzz target with a planted heap overflow behind
 // a three-byte key, which the fuzzer must find, report and save as a crash.
 

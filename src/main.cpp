@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // The demonstration: one broker, two clients, one request each. A transcript
 // that cannot be written (a full disk, or a pipe whose reader has gone where
 // SIGPIPE is ignored) is reported on standard error, with exit status 1, as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // Counts the program's heap allocations, so it is a binary of its own: the
 // global allocation functions are replaced for everything linked into it.
 

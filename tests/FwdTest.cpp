@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // What a user's header sees: the forward declarations alone, enough to name
 // every class in pointers and references.
 #include "Quandor/Fwd.h"

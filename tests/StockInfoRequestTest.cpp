@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #include "Quandor/StockInfoRequest.h"
 
 #include <gtest/gtest.h>

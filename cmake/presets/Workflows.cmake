@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Writes workflows.json beside this file from the configure presets of every
 # other .json file here (the families), which it includes, so that
 # CMakePresets.json includes it alone: for each preset that is not hidden, a

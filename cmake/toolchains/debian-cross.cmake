@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Cross-building with Debian's cross packages, for every target they have: the
 # target's libraries and headers come from /usr/<triplet>, and its programs run
 # through CMAKE_CROSSCOMPILING_EMULATOR, which the preset gives with the rest

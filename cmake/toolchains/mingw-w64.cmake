@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # 64-bit Windows with Debian's MinGW-w64 compilers (the POSIX-threads variant,
 # which has std::mutex and std::thread), its programs run under Wine. GoogleTest
 # enables C, so the C compiler is named too: CMake would take the host's.

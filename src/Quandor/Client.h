@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A named client bound to one broker: it puts requests to the broker, prints
 // the quotes it gets back, and keeps an account that requests are charged to.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The broker's store of current quotes by stock name; it stands in for a
 // database and seeds itself with four stocks when constructed.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // How the library's binary interface is marked: what a shared library exports,
 // and the namespace that every name of the library is declared in.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Declares every class of the library without defining one, as <iosfwd> does
 // for the streams: the way to name them in a header that only needs pointers

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The broker: answers each request with a new quote sheet filled from the
 // quote store it owns. As with the standard library, const operations may run

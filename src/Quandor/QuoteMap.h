@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The quote map shared by the store and the quote sheet: stock name to quote.
 // Names are compared byte by byte as unsigned bytes, on every machine, so they

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A request for the quotes of a caller's list of stocks, and what it costs.
 

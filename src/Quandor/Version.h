@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The version of the Quandor headers in use, for checks at compile time. These
 // three numbers are the release's version: the build reads it from here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // A planted fault for the thread checker's control: two threads write one
 // variable with nothing ordering the writes.
 

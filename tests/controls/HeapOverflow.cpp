@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // A planted fault for the memory checkers' controls: a read one element past
 // the end of a heap block, at an index the compiler cannot see.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // A planted fault for the memory checkers' controls: one block that is never
 // freed and that nothing points to at exit.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // A planted fault for the undefined-behaviour checker's control: a signed
 // addition that overflows, with an operand the compiler cannot see.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Compares the shared library's ABI with the baseline committed beside the
 # sources, as seen through the public headers. Any difference fails, even one
 # that abidiff calls compatible: a public class's constructors are inline in

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The sources build with nothing but a compiler, as a Makefile or another
 # build system would build them: every unit of the library and the demo, the
 # sources' folder on the include path, no macro defined. The demo so built

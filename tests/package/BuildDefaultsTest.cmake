@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Configures the project in a scratch folder as a user would, and reads the
 # compile commands it gives:
 # - at the top level without a build type, a Release build (-O3 -DNDEBUG) of

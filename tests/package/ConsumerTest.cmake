@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Builds consumer/ as a user with this build's setup would, and runs it: with
 # PREFIX, against the installed package, found by CMake; without, with the
 # source tree added by add_subdirectory, as a parent project that installs its

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # A check's control: runs the check on an input it must refuse, and passes only
 # when the check fails and says why, with the text given (compared with every
 # run of white space as one space, since CMake wraps its messages).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The demo prints its transcript, nothing on standard error, and exits 0; it
 # reads no arguments. Where its output cannot be written, it says so and
 # exits 1. Its run path, when it has one, holds no empty entry,

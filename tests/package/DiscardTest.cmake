@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # A call that drops the sheet collectInfo returns does not compile with
 # warnings as errors, since the sheet and its entries would be made for
 # nothing; the same call that keeps the sheet does.

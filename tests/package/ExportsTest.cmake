@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The shared library exports its namespace's own symbols and nothing else: no
 # instantiation of the standard library, no helper of its own units, and no
 # name of its own outside the inline namespace of this release, which is what

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and then moves the prefix, so that
 # the tests that use it find only what is relative to it. The fixture the
 # package tests require.

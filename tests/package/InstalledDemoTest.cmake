@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The installed demo prints its transcript and has its manual page; a shared
 # build's demo loads the installed library, not the build tree's. A build
 # without the demo installs no program.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The installed headers are the public ones, those directly in src/Quandor/,
 # and none of the library's own; the licence and the changelog are installed
 # in the package's own documents folder.

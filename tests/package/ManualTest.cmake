@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The demo's manual page renders without a single warning, as a distribution's
 # checks render it, and names the project's version and the release's date.
 # Expects: GROFF, PAGE, VERSION, DATE.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # consumer/main.cpp built with Meson against the installed package, found by
 # METHOD (pkg-config or cmake), and run. The consumer's compiler is this
 # build's; it names no standard library, which the package gives.

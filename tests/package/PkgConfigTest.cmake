@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # consumer/main.cpp compiled as a project without CMake would, with the line
 # the README gives run by a POSIX shell: the compiler line of this build and
 # the flags pkg-config gives for the installed package, nothing else from it.

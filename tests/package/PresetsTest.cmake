@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The preset generator (cmake/presets/Workflows.cmake) on small planted
 # families, one case each: it gives a test step to a preset whose tests are on
 # in any spelling CMake reads as true, and none to one whose tests are off; it

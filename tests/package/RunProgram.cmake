@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # Helpers for the test scripts: run a command, or run a built program and
 # compare all it writes, byte for byte, with what it must write.
 #

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # A program compiled against another standard library than the installed
 # library's fails to build, naming the mismatch, and leaves nothing to run:
 # its references are to the library's namespace for its own standard library

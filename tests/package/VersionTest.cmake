@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
 # The installed package takes a request for its own minor version, for its
 # exact version, and for its one component; it refuses the previous and the
 # next minor version, the next major version, its minor version asked as

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // A stream buffer that drops what it is given, and so never allocates: what a
 // measurement of printing writes to.

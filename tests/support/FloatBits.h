@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Compares floats by their bits, so that a check tells 98.23 from its
 // neighbours and "no quote" from a number, even in a build that assumes

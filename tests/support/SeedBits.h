@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // The bits of the store's seed quotes, each the float nearest to its decimal
 // price, written out here apart from the code that seeds them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // How a quote reads in a transcript, whatever stream it goes to: the format
 // that Client_Base::run promises (Quandor/Client.h).

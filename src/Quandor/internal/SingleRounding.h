@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 #pragma once
 // Money is single precision with every operation rounded on its own; this is
 // what holds each step to that, whatever flags the code is compiled with.

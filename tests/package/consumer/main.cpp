@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // Says which version it is built with, asks a broker for two quotes, prints
 // them through a client and charges it.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Quandor authors
+// SPDX-License-Identifier: MIT
 // Drops the sheet collectInfo returns, which a build with warnings as errors
 // refuses; with KEEP defined, keeps it, which builds.
 
