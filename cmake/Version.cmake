@@ -6,8 +6,21 @@
 # minor version is part of the SONAME (libquandor.so.0.<minor>) and of what
 # the package calls compatible (0.<minor>.x only); from 1.0 on, the major
 # version alone.
+#
+# As a script it prints the version, and with -D CHECK_RELEASE=ON fails unless
+# CHANGELOG.md has the release's dated entry, "## [X.Y.Z] - YYYY-MM-DD": a
+# step of CI's own rather than a test, so that a bump of Version.h alone still
+# passes every test while the release is prepared. VERSION_HEADER and
+# CHANGELOG may name other files to read.
+#   cmake [-D CHECK_RELEASE=ON] -P cmake/Version.cmake
 
-file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../src/Quandor/Version.h" lines
+if(NOT DEFINED VERSION_HEADER)
+  set(VERSION_HEADER "${CMAKE_CURRENT_LIST_DIR}/../src/Quandor/Version.h")
+endif()
+if(NOT DEFINED CHANGELOG)
+  set(CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md")
+endif()
+file(STRINGS "${VERSION_HEADER}" lines
      REGEX "^#define QUANDOR_VERSION_(MAJOR|MINOR|PATCH) ")
 foreach(part IN ITEMS MAJOR MINOR PATCH)
   if(NOT lines MATCHES "QUANDOR_VERSION_${part} ([0-9]+)")
@@ -28,8 +41,8 @@ endif()
 
 # The release's date, for the manual page: that of the CHANGELOG.md entry for
 # this version, or, while a release is prepared and its entry not yet written,
-# of the newest entry (.ci/changelog refuses a release without its entry).
-file(STRINGS "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md" releases
+# of the newest entry (CHECK_RELEASE refuses a release without its entry).
+file(STRINGS "${CHANGELOG}" releases
      REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\] - [0-9]+-[0-9]+-[0-9]+$")
 string(REPLACE "." "\\." escaped_version "${QUANDOR_VERSION}")
 set(QUANDOR_RELEASE_DATE "")
@@ -43,6 +56,15 @@ foreach(release IN LISTS releases)
     set(newest "${date}")
   endif()
 endforeach()
+set(entry "${QUANDOR_RELEASE_DATE}")
 if(QUANDOR_RELEASE_DATE STREQUAL "")
   set(QUANDOR_RELEASE_DATE "${newest}")
+endif()
+
+if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
+  if(CHECK_RELEASE AND entry STREQUAL "")
+    message(FATAL_ERROR "${CHANGELOG} has no entry \"## [${QUANDOR_VERSION}] - "
+                        "YYYY-MM-DD\" for the version in ${VERSION_HEADER}")
+  endif()
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${QUANDOR_VERSION}")
 endif()
