@@ -3,9 +3,9 @@
 # Writes workflows.json beside this file from the configure presets of every
 # other .json file here (the families), which it includes, so that
 # CMakePresets.json includes it alone: for each preset that is not hidden, a
-# build preset, a test preset when it builds the tests, and a workflow preset
-# that runs them, all named as the configure preset and titled with its
-# displayName. It also writes the README's list of CI builds, one line for each
+# build preset, a test preset when it builds the tests or the fuzzer, and a
+# workflow preset that runs them, all named as the configure preset and titled
+# with its displayName. It also writes the README's list of CI builds, one line for each
 # such preset under its family's title. A configure preset is thus written
 # once, and every other preset, and its line in the README, derives from it.
 #
@@ -216,9 +216,11 @@ foreach(name IN LISTS names)
   set(steps "{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}")
   list(APPEND build_presets
        "    {\"name\": \"${name}\", \"configurePreset\": \"${name}\"${configuration}}")
-  # As CMake reads the option: anything but a false constant turns it on.
+  # As CMake reads the options: anything but a false constant turns one on.
+  # The fuzzer's build has tests of its own.
   set(tests "${value_${name}_QUANDOR_BUILD_TESTS}")
-  if(tests)
+  set(fuzzers "${value_${name}_QUANDOR_BUILD_FUZZERS}")
+  if(tests OR fuzzers)
     list(APPEND test_presets
          "    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"${configuration}}")
     string(APPEND steps ", {\"type\": \"test\", \"name\": \"${name}\"}")

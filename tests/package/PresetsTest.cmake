@@ -79,6 +79,13 @@ foreach(case IN LISTS spellings)
   endif()
 endforeach()
 
+# The fuzzer's build has tests of its own.
+generate("{\"name\": \"p\", \"displayName\": \"P\", \"cacheVariables\": {\"QUANDOR_BUILD_FUZZERS\": \"ON\"}}")
+steps_of(p steps)
+if(NOT status EQUAL 0 OR NOT steps STREQUAL tested)
+  message(FATAL_ERROR "QUANDOR_BUILD_FUZZERS ON gives the steps \"${steps}\":\n${out}")
+endif()
+
 # A display name is written as JSON, and reads back as it was.
 set(title [=[C:\\ and \"quoted\"]=])
 generate("{\"name\": \"p\", \"displayName\": \"${title}\", \"inherits\": [\"on\"]}")

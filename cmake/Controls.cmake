@@ -1,0 +1,44 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
+# Controls: a check that must find a fault is also run on a planted one, and
+# must fail on it, so that a check that has stopped seeing faults fails too.
+
+# A check's control, `name`: the command after `refusal` runs the check on a
+# planted fault, and must fail (exit other than 0) saying `refusal`.
+function(quandor_control name refusal)
+  list(JOIN ARGN "|" check)
+  add_test(NAME ${name}
+           COMMAND ${CMAKE_COMMAND} -D "CHECK=${check}" -D "REFUSAL=${refusal}"
+                   -P "${PROJECT_SOURCE_DIR}/tests/package/ControlTest.cmake")
+  set_tests_properties(${name} PROPERTIES LABELS control)
+endfunction()
+
+# The gates a build proves (memcheck, the sanitizers, the fuzzer) are named
+# where the build is declared, in QUANDOR_CONTROLS, not read from its flags:
+# a build that names a gate runs that gate's controls, and a gate whose flag
+# has gone fails them. quandor_gate_control(GATE NAME COMMAND... REPORT regex)
+# declares one: the test NAME runs the command, which runs a planted fault
+# under the gate, and passes only when the gate's report matches `regex`.
+function(quandor_gate_control gate name)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "" "REPORT" "COMMAND")
+  set_property(GLOBAL APPEND PROPERTY quandor_gates ${gate})
+  if(gate IN_LIST QUANDOR_CONTROLS)
+    add_test(NAME ${name} COMMAND ${arg_COMMAND})
+    set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_REPORT}"
+                                            LABELS control)
+  endif()
+endfunction()
+
+# Stops the configure when QUANDOR_CONTROLS names a gate whose controls this
+# build does not declare (a gate it has no controls for, or whose folder the
+# build leaves out). Called once every folder is added.
+function(quandor_check_declared_gates)
+  get_property(gates GLOBAL PROPERTY quandor_gates)
+  foreach(gate IN LISTS QUANDOR_CONTROLS)
+    if(NOT gate IN_LIST gates)
+      list(REMOVE_DUPLICATES gates)
+      message(FATAL_ERROR "QUANDOR_CONTROLS names ${gate}, whose controls this build "
+                          "does not declare (it declares those of: ${gates})")
+    endif()
+  endforeach()
+endfunction()
