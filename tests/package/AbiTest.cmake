@@ -11,13 +11,17 @@
 #
 # With MUTATION, the check's own control: the baseline is edited so that it
 # differs from any library built from these sources, by `layout` (Client is
-# larger) or `removed` (a function the library does not define), and abidiff
-# must report that difference.
+# larger), `member` (the library's Client has a member, its balance, that the
+# baseline's lacks) or `removed` (a function the library does not define), and
+# abidiff must report that difference.
 #
 # With WRITE=ON, the baseline is rewritten from the library, in the commit
 # that changes the ABI: cmake --build --preset abi --target abi-baseline.
-# Type ids are hashes of the types, so that a change renumbers nothing else.
-# Expects: ABIDIFF or ABIDW, BASELINE, LIBRARY, SOURCE_DIR, SCRATCH; MUTATION
+# Type ids are hashes of the types, so that a change renumbers nothing else,
+# and no line numbers are kept, so that an edit moves nothing: adding a
+# function adds its own lines.
+# Expects: ABIDIFF or ABIDW, BASELINE, LIBRARY and its SONAME, SOURCE_DIR,
+# SCRATCH; MUTATION
 # or WRITE (optional).
 file(REMOVE_RECURSE "${SCRATCH}")
 file(GLOB public_headers "${SOURCE_DIR}/src/Quandor/*.h")
@@ -27,13 +31,28 @@ set(headers "${SCRATCH}/include")
 if(WRITE)
   execute_process(COMMAND "${ABIDW}" --no-corpus-path --no-comp-dir-path --short-locs
                           --type-id-style hash --headers-dir "${headers}"
-                          --out-file "${BASELINE}" "${LIBRARY}"
+                          --out-file "${SCRATCH}/written.abi" "${LIBRARY}"
                   RESULT_VARIABLE status)
-  file(REMOVE_RECURSE "${SCRATCH}")
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "abidw failed (exit ${status}) on ${LIBRARY}")
   endif()
+  # Each declaration keeps its header, by which abidiff tells the public types,
+  # but not its line, which every edit above it would change: all read line 1.
+  file(READ "${SCRATCH}/written.abi" abi)
+  string(REGEX REPLACE " line='[0-9]+' column='[0-9]+'" " line='1' column='1'" abi "${abi}")
+  file(WRITE "${BASELINE}" "${abi}")
+  file(REMOVE_RECURSE "${SCRATCH}")
   return()
+endif()
+
+set(rewrite "cmake --preset abi && cmake --build --preset abi --target abi-baseline")
+# A release renames the library, so its baseline is the last release's until
+# the release commit rewrites it: every check against it is then moot.
+file(STRINGS "${BASELINE}" corpus LIMIT_COUNT 1 REGEX "<abi-corpus ")
+if(NOT corpus MATCHES " soname='${SONAME}'")
+  string(REGEX MATCH "soname='[^']*'" was "${corpus}")
+  message(FATAL_ERROR "${BASELINE} is stale: it is the ABI of ${was}, and the library is "
+                      "${SONAME}. The release commit rewrites it: ${rewrite}")
 endif()
 
 set(baseline "${BASELINE}")
@@ -43,6 +62,10 @@ if(MUTATION)
     string(REGEX REPLACE "(<class-decl name='Client' size-in-bits=')[0-9]+'" "\\1448'"
            mutated "${abi}")
     set(expected "size changed")
+  elseif(MUTATION STREQUAL "member")
+    string(REGEX REPLACE "<data-member [^>]*>[ \n]*<var-decl name='balance_'[^>]*/>[ \n]*</data-member>[ \n]*"
+           "" mutated "${abi}")
+    set(expected "1 data member insertion")
   elseif(MUTATION STREQUAL "removed")
     string(REPLACE "6Client6chargeE" "6Client7chargedE" mutated "${abi}")
     set(expected "1 Removed function")
@@ -62,7 +85,8 @@ file(REMOVE_RECURSE "${SCRATCH}")
 if(NOT MUTATION)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "the ABI differs from ${BASELINE} (abidiff exit ${status}):\n"
-                        "${report}")
+                        "${report}\nA change to the ABI rewrites the baseline in "
+                        "its commit: ${rewrite}")
   endif()
   return()
 endif()
