@@ -54,8 +54,15 @@ endfunction()
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/consumer/LICENSE" parent_licence)
 file(READ "${SOURCE_DIR}/LICENSE" quandor_licence)
-foreach(install IN ITEMS OFF ON)
-  build_and_run("-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}" "-DQUANDOR_INSTALL=${install}")
+# A parent that says nothing gets what one that says OFF gets.
+foreach(asked IN ITEMS nothing OFF ON)
+  set(install OFF)
+  set(option "")
+  if(NOT asked STREQUAL "nothing")
+    set(install ${asked})
+    set(option "-DQUANDOR_INSTALL=${asked}")
+  endif()
+  build_and_run("-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}" ${option})
   run("${CMAKE_COMMAND}" --install "${SCRATCH}" --config "${BUILD_TYPE}"
       --prefix "${SCRATCH}/prefix")
   set(licence "${SCRATCH}/prefix/share/doc/QuandorConsumer/LICENSE")
@@ -63,7 +70,7 @@ foreach(install IN ITEMS OFF ON)
     file(READ "${licence}" licence)
   endif()
   if(NOT licence STREQUAL parent_licence)
-    message(FATAL_ERROR "with QUANDOR_INSTALL=${install}, the parent's licence is lost "
+    message(FATAL_ERROR "with QUANDOR_INSTALL ${asked}, the parent's licence is lost "
                         "or overwritten: \"${licence}\"")
   endif()
   quandor_files(files)

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Quandor authors
 # SPDX-License-Identifier: MIT
 # consumer/main.cpp built with Meson against the installed package, found by
-# METHOD (pkg-config or cmake), and run. The consumer's compiler is this
-# build's; it names no standard library, which the package gives.
+# METHOD (pkg-config or cmake), as Meson's log must say, and run. The
+# consumer's compiler is this build's; it names no standard library, which the
+# package gives.
 # Expects: PREFIX (the prefixes CMake is given, joined with "|"), PC_DIR (the
 # installed pkg-config folder), MESON, METHOD, COMPILER, SCRATCH, VERSION,
 # EMULATOR, CRLF.
@@ -19,6 +20,16 @@ unset(ENV{LDFLAGS})
 string(REPLACE "|" "," prefixes "${PREFIX}")
 run("${MESON}" setup "${SCRATCH}/build" "${SCRATCH}/source" "-Dmethod=${METHOD}"
     "-Dcmake_prefix_path=${prefixes}" --buildtype=release)
+# Meson's log says which method found the package: the one asked for.
+set(finder_pkg-config "pkg-config")
+set(finder_cmake "CMake")
+file(STRINGS "${SCRATCH}/build/meson-logs/meson-log.txt" finders
+     REGEX "^Determining dependency 'quandor' with ")
+if(NOT finders MATCHES "with ${finder_${METHOD}} executable"
+   OR finders MATCHES "with (pkg-config|CMake) executable.*with")
+  message(FATAL_ERROR "Meson was to find the package by ${METHOD}, and its log says: "
+                      "${finders}")
+endif()
 run("${MESON}" compile -C "${SCRATCH}/build")
 expect_output("${SCRATCH}/build/consumer" "${expected_consumer}")
 file(REMOVE_RECURSE "${SCRATCH}")
