@@ -267,19 +267,24 @@ bool inCi() {
 // real one, which CI makes (.ci/install-deps): without it the test fails in
 // CI and is skipped elsewhere.
 TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
-  // Named as glibc and as the Windows C runtime name it.
-  const char* const kCommaLocales[] = {"de_DE.UTF-8", "German_Germany.1252"};
+  // Named as glibc and as the Windows C runtime name it, or as
+  // QUANDOR_COMMA_LOCALE names it: the control of the CI failure names one
+  // that no machine has.
+  std::vector<std::string> commaLocales{"de_DE.UTF-8", "German_Germany.1252"};
+  if (const char* const named = std::getenv("QUANDOR_COMMA_LOCALE")) {
+    commaLocales = {named};
+  }
   const std::string savedC = std::setlocale(LC_ALL, nullptr);
   const char* chosen = nullptr;
-  for (const char* name : kCommaLocales) {
-    if (std::setlocale(LC_ALL, name) != nullptr) {
-      chosen = name;
+  for (const std::string& name : commaLocales) {
+    if (std::setlocale(LC_ALL, name.c_str()) != nullptr) {
+      chosen = name.c_str();
       break;
     }
   }
   if (chosen == nullptr) {
-    if (inCi()) FAIL() << "no de_DE.UTF-8 locale";
-    GTEST_SKIP() << "no de_DE.UTF-8 locale";
+    if (inCi()) FAIL() << "no comma-decimal locale: " << commaLocales.front();
+    GTEST_SKIP() << "no comma-decimal locale: " << commaLocales.front();
   }
   std::array<char, 16> probe{};
   // The C library's own formatting shows that the locale is a comma one.

@@ -3,9 +3,10 @@
 # The preset generator (cmake/presets/Workflows.cmake) on small planted
 # families, one case each: it gives a test step to a preset whose tests are on
 # in any spelling CMake reads as true, and none to one whose tests are off; it
-# escapes a display name; and it refuses, writing nothing, an inherits list
-# that hides a setting, a missing toolchain file, and a cache variable in a
-# form it does not read.
+# escapes a display name; it refuses, writing nothing, an inherits list that
+# hides a setting, a missing toolchain file, and a cache variable in a form it
+# does not read; and its check (CHECK=ON) refuses a workflows.json or a README
+# list that is out of date.
 # Expects: GENERATOR_SCRIPT (Workflows.cmake), SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
@@ -110,6 +111,51 @@ foreach(case IN LISTS refusals)
   if(status EQUAL 0 OR at EQUAL -1 OR NOT written STREQUAL "")
     message(FATAL_ERROR "the generator took, or wrote, or did not say \"${refusal}\" of "
                         "${preset} (exit ${status}):\n${out}\nwrote:\n${written}")
+  endif()
+endforeach()
+
+# With CHECK=ON, it takes what it wrote, refuses a workflows.json or a README
+# list that a new preset has left behind, and writes nothing.
+function(check expect_refusal)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -D CHECK=ON -D "PRESETS_DIR=${SCRATCH}"
+                          -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/README.md"
+                          -P "${GENERATOR_SCRIPT}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${output}")
+  if(expect_refusal STREQUAL "")
+    if(NOT result EQUAL 0)
+      message(FATAL_ERROR "CHECK=ON refused what the generator wrote:\n${output}")
+    endif()
+  elseif(result EQUAL 0 OR NOT said MATCHES "${expect_refusal}")
+    message(FATAL_ERROR "CHECK=ON took a stale file, or did not say "
+                        "\"${expect_refusal}\" (exit ${result}):\n${output}")
+  endif()
+endfunction()
+set(markers "<!-- The CI builds, written by cmake -P cmake/presets/Workflows.cmake -->\n"
+            "<!-- End of the CI builds -->\n")
+string(JOIN "" markers ${markers})
+foreach(stale IN ITEMS workflows.json README.md)
+  generate("{\"name\": \"p\", \"displayName\": \"P\", \"inherits\": [\"on\"]}")
+  file(WRITE "${SCRATCH}/README.md" "${markers}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -D "PRESETS_DIR=${SCRATCH}"
+                          -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/README.md"
+                          -P "${GENERATOR_SCRIPT}" RESULT_VARIABLE result)
+  check("")
+  file(READ "${SCRATCH}/${stale}" kept)
+  file(READ "${SCRATCH}/family.json" family)
+  string(REPLACE "\"displayName\": \"P\"" "\"displayName\": \"P, renamed\"" family "${family}")
+  file(WRITE "${SCRATCH}/family.json" "${family}")
+  if(stale STREQUAL "README.md")
+    execute_process(COMMAND "${CMAKE_COMMAND}" -D "PRESETS_DIR=${SCRATCH}"
+                            -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/none.md"
+                            -P "${GENERATOR_SCRIPT}" RESULT_VARIABLE result)
+    check("list of CI builds is out of date")
+  else()
+    check("workflows.json is out of date")
+  endif()
+  file(READ "${SCRATCH}/${stale}" after)
+  if(NOT after STREQUAL kept)
+    message(FATAL_ERROR "CHECK=ON rewrote ${stale}")
   endif()
 endforeach()
 
