@@ -7,12 +7,35 @@
 # fail to link. Every symbol sits in one namespace Quandor::v<release>_<stdlib>.
 # What the library exports is its ABI, so it must not change with the compiler
 # or build type.
-# Expects: NM, LIBRARY, SOVERSION; PLANT (optional: a line of `nm -D -C` output
-# added to the library's, for the check's own control).
-execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}"
-                RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${err}")
+# An ELF library's dynamic symbols are read with nm; a DLL's exports, from
+# its export table, with objdump and c++filt, in nm's form.
+# Expects: NM (ELF) or OBJDUMP and CXXFILT (a DLL), LIBRARY, SOVERSION; PLANT
+# (optional: a line of `nm -D -C` output added to the library's, for the
+# check's own control).
+if(DEFINED OBJDUMP)
+  execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${OBJDUMP} failed on ${LIBRARY}: ${err}")
+  endif()
+  # Each export is a line "\t[   0] name": the brackets go first, as a list
+  # element takes a bracket for a quote.
+  string(REGEX MATCH "\\[Ordinal/Name Pointer\\] Table\n([^\n]+\n)*" table "${table}")
+  string(REGEX REPLACE "\t\\[ *[0-9]+\\] " "export " table "${table}")
+  string(REGEX MATCHALL "export [^\n]+" names "${table}")
+  list(TRANSFORM names REPLACE "^export " "")
+  set(listing "")
+  if(names)
+    execute_process(COMMAND "${CXXFILT}" ${names} OUTPUT_VARIABLE demangled
+                    RESULT_VARIABLE status)
+    string(REGEX REPLACE "([^\n]+)" "0 T \\1" listing "${demangled}")
+  endif()
+else()
+  execute_process(COMMAND "${NM}" -D --defined-only -C "${LIBRARY}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE listing ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${LIBRARY}: ${err}")
+  endif()
 endif()
 if(DEFINED PLANT)
   string(APPEND listing "${PLANT}\n")
