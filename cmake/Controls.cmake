@@ -13,16 +13,23 @@ function(quandor_control name refusal)
   set_tests_properties(${name} PROPERTIES LABELS control)
 endfunction()
 
-# The gates a build proves (memcheck, the sanitizers, the fuzzer) are named
+# The gates a build proves (memcheck, the sanitizers, the fuzzer, the linters)
+# are named
 # where the build is declared, in QUANDOR_CONTROLS, not read from its flags:
 # a build that names a gate runs that gate's controls, and a gate whose flag
 # has gone fails them. quandor_gate_control(GATE NAME COMMAND... REPORT regex)
 # declares one: the test NAME runs the command, which runs a planted fault
 # under the gate, and passes only when the gate's report matches `regex`.
+# With FAILS, where the gate's verdict is its exit status, the command must
+# also fail, and `regex` is plain text (quandor_control).
 function(quandor_gate_control gate name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "" "REPORT" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "FAILS" "REPORT" "COMMAND")
   set_property(GLOBAL APPEND PROPERTY quandor_gates ${gate})
-  if(gate IN_LIST QUANDOR_CONTROLS)
+  if(NOT gate IN_LIST QUANDOR_CONTROLS)
+    return()
+  elseif(arg_FAILS)
+    quandor_control(${name} "${arg_REPORT}" ${arg_COMMAND})
+  else()
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_REPORT}"
                                             LABELS control)
