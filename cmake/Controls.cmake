@@ -6,10 +6,9 @@
 # A check's control, `name`: the command after `refusal` runs the check on a
 # planted fault, and must fail (exit other than 0) saying `refusal`.
 function(quandor_control name refusal)
-  list(JOIN ARGN "|" check)
   add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -D "CHECK=${check}" -D "REFUSAL=${refusal}"
-                   -P "${PROJECT_SOURCE_DIR}/tests/package/ControlTest.cmake")
+           COMMAND ${CMAKE_COMMAND} -D "REFUSAL=${refusal}"
+                   -P "${PROJECT_SOURCE_DIR}/tests/support/ControlTest.cmake" -- ${ARGN})
   set_tests_properties(${name} PROPERTIES LABELS control)
 endfunction()
 

@@ -9,9 +9,10 @@
 # or build type.
 # An ELF library's dynamic symbols are read with nm; a DLL's exports, from
 # its export table, with objdump and c++filt, in nm's form.
-# Expects: NM (ELF) or OBJDUMP and CXXFILT (a DLL), LIBRARY, SOVERSION; PLANT
-# (optional: a line of `nm -D -C` output added to the library's, for the
-# check's own control).
+# Reads the facts LIBRARY, SOVERSION. Expects: NM (ELF) or OBJDUMP and CXXFILT
+# (a DLL); PLANT (optional: a line of `nm -D -C` output added to the
+# library's, for the check's own control).
+include("${FACTS}")
 if(DEFINED OBJDUMP)
   execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE table ERROR_VARIABLE err)

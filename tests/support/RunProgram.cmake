@@ -3,12 +3,20 @@
 # Helpers for the test scripts: run a command, or run a built program and
 # compare all it writes, byte for byte, with what it must write.
 #
-# Reads: EMULATOR (what runs a built program, its arguments joined with "|";
-# empty for the host), CRLF (whether the program ends its lines with CRLF, as
-# every console program on Windows writes to a text-mode output), VERSION (the
-# project's, for the consumer's first line).
+# Reads the build's facts (-D FACTS=<file>, tests/ScriptFacts.cmake), among
+# them: EMULATOR (what runs a built program; empty for the host), CRLF
+# (whether the program ends its lines with CRLF, as every console program on
+# Windows writes to a text-mode output), VERSION (the project's, for the
+# consumer's first line).
 
-string(REPLACE "|" ";" emulator "${EMULATOR}")
+if(DEFINED FACTS)
+  include("${FACTS}")
+endif()
+# A control plants a version that the consumer does not print.
+if(DEFINED PLANTED_VERSION)
+  set(VERSION "${PLANTED_VERSION}")
+endif()
+set(emulator ${EMULATOR})
 
 # Sets `out` to the command given as a POSIX shell would show it, each
 # argument quoted when it holds anything but plain characters.

@@ -3,8 +3,8 @@
 # Installs the build into a scratch prefix and then moves the prefix, so that
 # the tests that use it find only what is relative to it. The fixture the
 # package tests require.
-# Expects: BUILD_DIR, BUILD_TYPE, PREFIX.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts BUILD_DIR, BUILD_TYPE, PREFIX.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${PREFIX}" "${PREFIX}.staged")
 run("${CMAKE_COMMAND}" --install "${BUILD_DIR}" --config "${BUILD_TYPE}"

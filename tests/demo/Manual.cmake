@@ -2,7 +2,10 @@
 # SPDX-License-Identifier: MIT
 # The demo's manual page renders without a single warning, as a distribution's
 # checks render it, and names the project's version and the release's date.
-# Expects: GROFF, PAGE, VERSION, DATE.
+# Reads the facts MANUAL_PAGE, VERSION, RELEASE_DATE. Expects: GROFF.
+include("${FACTS}")
+set(PAGE "${MANUAL_PAGE}")
+set(DATE "${RELEASE_DATE}")
 execute_process(COMMAND "${GROFF}" -man -ww -z "${PAGE}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status EQUAL 0 OR NOT err STREQUAL "")

@@ -7,10 +7,10 @@
 # folder whose name holds a space, the line through eval, which undoes the
 # escapes pkg-config writes. A run path finds a shared library; a static one
 # leaves it unused. pkg-config gives the package's version.
-# Expects: PREFIX, PC_DIR (the installed pkg-config folder, under it),
-# PKG_CONFIG, COMPILE (the compiler and its flags, joined with "|"), SCRATCH,
-# EXE_SUFFIX, EMULATOR, CRLF, VERSION.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts PREFIX, PC_DIR (the installed pkg-config folder, under it),
+# CONSUMER_COMPILE (the compiler and its flags), EXE_SUFFIX, EMULATOR, CRLF,
+# VERSION. Expects: PKG_CONFIG, SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 unset(ENV{PKG_CONFIG_PATH})
 set(ENV{PKG_CONFIG_LIBDIR} "${PC_DIR}")
@@ -22,7 +22,7 @@ elseif(NOT modversion STREQUAL VERSION)
   message(FATAL_ERROR "pkg-config gives the version \"${modversion}\", not ${VERSION}")
 endif()
 
-string(REPLACE "|" ";" compile "${COMPILE}")
+set(compile ${CONSUMER_COMPILE})
 file(RELATIVE_PATH pc_in_prefix "${PREFIX}" "${PC_DIR}")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(MAKE_DIRECTORY "${SCRATCH}")

@@ -11,9 +11,9 @@
 #   parent's own targets (package.subdirectory installs such a parent);
 # - reconfigured with other flags, what the library hands its users follows.
 # Each configure uses the build's own toolchain and compiler.
-# Expects: SOURCE_DIR, SCRATCH, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
-# COMPILER, COMPILER_TARGET.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts SOURCE_DIR, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
+# COMPILER, COMPILER_TARGET. Expects: SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 # A multi-config generator has no one build type; its single-config twin has.
 string(REPLACE " Multi-Config" "" GENERATOR "${GENERATOR}")

@@ -4,11 +4,11 @@
 # build system would build them: every unit of the library and the demo, the
 # sources' folder on the include path, no macro defined. The demo so built
 # prints its transcript.
-# Expects: SOURCE_DIR, COMPILE (the compiler and its flags, joined with "|"),
-# SCRATCH, EXE_SUFFIX, EMULATOR, CRLF.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts SOURCE_DIR, COMPILE (the compiler and its flags),
+# EXE_SUFFIX, EMULATOR, CRLF. Expects: SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
-string(REPLACE "|" ";" compile "${COMPILE}")
+set(compile ${COMPILE})
 file(GLOB units "${SOURCE_DIR}/src/Quandor/*.cpp")
 file(MAKE_DIRECTORY "${SCRATCH}")
 set(program "${SCRATCH}/quandor-demo${EXE_SUFFIX}")

@@ -7,12 +7,11 @@
 # The same program, compiled as the library's users are (the first variant),
 # builds and runs, so each failure is the mismatch's alone. The package's files
 # are not used: they would hand over the library's own standard library.
-# Expects: PREFIX, INCLUDEDIR and LIBDIR (the headers' and the library's
-# folders under it), VARIANTS (their count) and, for each variant N from 0,
-# VARIANT_N_NAMESPACE (the standard library's part of its namespace),
-# VARIANT_N_COMPILER and VARIANT_N_FLAGS (joined with "|"); SCRATCH, VERSION,
-# CRLF.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts PREFIX, INCLUDEDIR and LIBDIR (the headers' and the
+# library's folders under it), VARIANTS (their count) and, for each variant N
+# from 0, VARIANT_N_NAMESPACE (the standard library's part of its namespace),
+# VARIANT_N_COMPILER and VARIANT_N_FLAGS; VERSION, CRLF. Expects: SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(line -std=c++17 "-I${PREFIX}/${INCLUDEDIR}" "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp"
          "-L${PREFIX}/${LIBDIR}" -lquandor "-Wl,-rpath,${PREFIX}/${LIBDIR}")
@@ -22,7 +21,7 @@ file(MAKE_DIRECTORY "${SCRATCH}")
 math(EXPR last "${VARIANTS} - 1")
 foreach(n RANGE ${last})
   set(namespace "${VARIANT_${n}_NAMESPACE}")
-  string(REPLACE "|" ";" flags "${VARIANT_${n}_FLAGS}")
+  set(flags ${VARIANT_${n}_FLAGS})
   set(program "${SCRATCH}/${namespace}")
   set(command "${VARIANT_${n}_COMPILER}" ${line} ${flags} -o "${program}")
   if(n EQUAL 0)

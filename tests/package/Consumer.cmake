@@ -7,13 +7,14 @@
 # files whole and holds the program's shared library, and nothing else of
 # Quandor's unless it asks with QUANDOR_INSTALL=ON, which puts Quandor's
 # documents in a folder of their own; the installed program runs.
-# Expects: SOURCE_DIR, SCRATCH, SETUP (the consumer's CMake options, the
-# generator among them, joined with "|"), BUILD_TYPE, EXE_SUFFIX, EMULATOR,
-# CRLF, VERSION, SHARED (whether the library is shared); PREFIX (optional:
-# the install's prefix, then any more the consumer is given, joined with "|").
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts SOURCE_DIR, SETUP (the consumer's CMake options, the
+# generator among them), BUILD_TYPE, EXE_SUFFIX, EMULATOR, CRLF, VERSION,
+# SHARED (whether the library is shared), PACKAGE_PREFIXES (the install's
+# prefix, then any more the consumer is given). Expects: ROUTE (installed or
+# subdirectory), SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
-string(REPLACE "|" ";" setup "${SETUP}")
+set(setup ${SETUP})
 set(program_dir "${SCRATCH}")
 if(SETUP MATCHES "Multi-Config")
   set(program_dir "${SCRATCH}/${BUILD_TYPE}")
@@ -28,10 +29,10 @@ function(build_and_run)
   expect_output("${program_dir}/consumer${EXE_SUFFIX}" "${expected_consumer}")
 endfunction()
 
-if(DEFINED PREFIX)
+if(ROUTE STREQUAL "installed")
   # A cross build finds packages only under its roots, so the prefix is one.
   # Any more prefixes go in the environment, which takes a path list.
-  string(REPLACE "|" ";" prefixes "${PREFIX}")
+  set(prefixes ${PACKAGE_PREFIXES})
   list(POP_FRONT prefixes root)
   if(CMAKE_HOST_WIN32)
     set(ENV{CMAKE_PREFIX_PATH} "${prefixes}")

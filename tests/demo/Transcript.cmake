@@ -4,8 +4,8 @@
 # reads no arguments. Where its output cannot be written, it says so and
 # exits 1. Its run path, when it has one, holds no empty entry,
 # which would make the loader search the working directory.
-# Expects: DEMO, EMULATOR, CRLF.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts DEMO, EMULATOR, CRLF.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 expect_output("${DEMO}" "${expected_demo}")
 expect_output("${DEMO}" "${expected_demo}" --help IBM "")

@@ -8,7 +8,7 @@
 # does not read; and its check (CHECK=ON) refuses a workflows.json or a README
 # list that is out of date.
 # Expects: GENERATOR_SCRIPT (Workflows.cmake), SCRATCH.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 # Runs the generator on one family holding the hidden base `on` and the
 # presets given (JSON objects, joined with ","). Sets `status`, `out`, and

@@ -3,12 +3,12 @@
 # A call that drops the sheet collectInfo returns does not compile with
 # warnings as errors, since the sheet and its entries would be made for
 # nothing; the same call that keeps the sheet does.
-# Expects: SOURCE_DIR, COMPILE (the compiler and its flags, joined with "|").
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts SOURCE_DIR, COMPILE (the compiler and its flags).
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
-string(REPLACE "|" ";" compile "${COMPILE}")
+set(compile ${COMPILE})
 set(line ${compile} -Werror -fsyntax-only "-I${SOURCE_DIR}/src"
-         "${CMAKE_CURRENT_LIST_DIR}/discard/main.cpp")
+         "${CMAKE_CURRENT_LIST_DIR}/dropped-sheet/main.cpp")
 run(${line} -DKEEP)
 execute_process(COMMAND ${line} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE out)

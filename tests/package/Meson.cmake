@@ -4,10 +4,10 @@
 # METHOD (pkg-config or cmake), as Meson's log must say, and run. The
 # consumer's compiler is this build's; it names no standard library, which the
 # package gives.
-# Expects: PREFIX (the prefixes CMake is given, joined with "|"), PC_DIR (the
-# installed pkg-config folder), MESON, METHOD, COMPILER, SCRATCH, VERSION,
-# EMULATOR, CRLF.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts PACKAGE_PREFIXES (the prefixes CMake is given), PC_DIR (the
+# installed pkg-config folder), COMPILER, VERSION, EMULATOR, CRLF. Expects:
+# MESON, METHOD, SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${SCRATCH}")
 file(COPY "${CMAKE_CURRENT_LIST_DIR}/meson/" DESTINATION "${SCRATCH}/source")
@@ -17,7 +17,7 @@ unset(ENV{PKG_CONFIG_PATH})
 set(ENV{CXX} "${COMPILER}")
 unset(ENV{CXXFLAGS})
 unset(ENV{LDFLAGS})
-string(REPLACE "|" "," prefixes "${PREFIX}")
+list(JOIN PACKAGE_PREFIXES "," prefixes)
 run("${MESON}" setup "${SCRATCH}/build" "${SCRATCH}/source" "-Dmethod=${METHOD}"
     "-Dcmake_prefix_path=${prefixes}" --buildtype=release)
 # Meson's log says which method found the package: the one asked for.

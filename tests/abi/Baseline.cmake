@@ -20,9 +20,10 @@
 # Type ids are hashes of the types, so that a change renumbers nothing else,
 # and no line numbers are kept, so that an edit moves nothing: adding a
 # function adds its own lines.
-# Expects: ABIDIFF or ABIDW, BASELINE, LIBRARY and its SONAME, SOURCE_DIR,
-# SCRATCH; MUTATION
-# or WRITE (optional).
+# Reads the facts SOURCE_DIR, LIBRARY. Expects: ABIDIFF or ABIDW, the
+# library's SONAME, SCRATCH; MUTATION or WRITE (optional).
+include("${FACTS}")
+set(BASELINE "${SOURCE_DIR}/abi/libquandor.abi")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(GLOB public_headers "${SOURCE_DIR}/src/Quandor/*.h")
 file(COPY ${public_headers} DESTINATION "${SCRATCH}/include/Quandor")

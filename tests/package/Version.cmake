@@ -6,9 +6,9 @@
 # EXACT (CMake compares 0.1 with 0.1.0), and a component it does not have. The
 # accepted requests show that a refusal comes from the package, not from a
 # probe that cannot find it. It is found under either spelling of its name.
-# Expects: PACKAGE_DIR (the installed package's folder), SCRATCH, VERSION,
-# GENERATOR, MAKE_PROGRAM.
-include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
+# Reads the facts PACKAGE_DIR (the installed package's folder), VERSION,
+# GENERATOR, MAKE_PROGRAM. Expects: SCRATCH.
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 string(REPLACE "." ";" parts "${VERSION}")
 list(GET parts 0 major)
