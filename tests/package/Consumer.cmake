@@ -20,9 +20,14 @@ if(SETUP MATCHES "Multi-Config")
   set(program_dir "${SCRATCH}/${BUILD_TYPE}")
 endif()
 
-# Configures and builds the consumer with the options given, and runs it.
+# Configures and builds the consumer with the options given, and runs it. The
+# build folder is made anew, unless KEEP is given: a reconfigure that changes
+# nothing compiled then rebuilds nothing.
 function(build_and_run)
-  file(REMOVE_RECURSE "${SCRATCH}")
+  if(NOT ARGV0 STREQUAL "KEEP")
+    file(REMOVE_RECURSE "${SCRATCH}")
+  endif()
+  list(REMOVE_ITEM ARGN KEEP)
   run("${CMAKE_COMMAND}" -S "${CMAKE_CURRENT_LIST_DIR}/consumer" -B "${SCRATCH}"
       ${setup} "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" ${ARGN})
   run("${CMAKE_COMMAND}" --build "${SCRATCH}" --config "${BUILD_TYPE}")
@@ -55,7 +60,9 @@ endfunction()
 
 file(READ "${CMAKE_CURRENT_LIST_DIR}/consumer/LICENSE" parent_licence)
 file(READ "${SOURCE_DIR}/LICENSE" quandor_licence)
-# A parent that says nothing gets what one that says OFF gets.
+# A parent that says nothing gets what one that says OFF gets. The three share
+# one build folder, the first on a fresh cache.
+file(REMOVE_RECURSE "${SCRATCH}")
 foreach(asked IN ITEMS nothing OFF ON)
   set(install OFF)
   set(option "")
@@ -63,7 +70,8 @@ foreach(asked IN ITEMS nothing OFF ON)
     set(install ${asked})
     set(option "-DQUANDOR_INSTALL=${asked}")
   endif()
-  build_and_run("-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}" ${option})
+  build_and_run(KEEP "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}" ${option})
+  file(REMOVE_RECURSE "${SCRATCH}/prefix")
   run("${CMAKE_COMMAND}" --install "${SCRATCH}" --config "${BUILD_TYPE}"
       --prefix "${SCRATCH}/prefix")
   set(licence "${SCRATCH}/prefix/share/doc/QuandorConsumer/LICENSE")
