@@ -14,9 +14,6 @@
 #include "Quandor/Client.h"
 #include "Quandor/Quandor.h"
 
-// Every broker given is a real one, and running out of memory ends the
-// program, as it should: no exception is caught here.
-// NOLINTNEXTLINE(bugprone-exception-escape)
 int main() {
   Quandor::Quandor broker;
 

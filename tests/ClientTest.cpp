@@ -127,20 +127,31 @@ TEST_F(ClientTest, NameIsACopyThatOutlivesTheClient) {
   EXPECT_EQ(name, "a name too long for a short string");
 }
 
-// A client with no broker could put no request: it is refused when made, and
-// the message says why.
-TEST_F(ClientTest, ANullBrokerIsRefused) {
-  const auto expectRefused = [](const auto& make) {
-    try {
-      make();
-      ADD_FAILURE() << "no exception";
-    } catch (const std::invalid_argument& e) {
-      EXPECT_NE(std::string(e.what()).find("broker is null"), std::string::npos)
-          << e.what();
-    }
-  };
-  expectRefused([] { const Client client("Orvik", nullptr); });
-  expectRefused([] { const Quandor::Client_Base base("Orvik", nullptr); });
+// What `run` throws as std::invalid_argument, or "" when it throws nothing.
+std::string invalidArgumentOf(const Client& client, std::ostream& out) {
+  const std::string stocks[] = {"IBM"};
+  try {
+    client.run(stocks, 1, out);
+  } catch (const std::invalid_argument& e) {
+    return e.what();
+  }
+  return "";
+}
+
+// A client made without a broker can be charged, which never asks the broker,
+// but not run: the run is refused, saying why, before anything is written.
+TEST_F(ClientTest, RunRefusesANullBroker) {
+  Client client("Orvik", nullptr);
+  std::ostringstream out;
+  EXPECT_NE(invalidArgumentOf(client, out).find("broker is null"),
+            std::string::npos);
+  EXPECT_NE(invalidArgumentOf(client, std::cout), "");
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(printed(), "");
+
+  const std::string stocks[] = {"IBM"};
+  client.charge(StockInfoRequest(stocks, 1));
+  EXPECT_EQ(bitsOf(client.balance()), 0xC0B70A3DU);  // -5.72
 }
 
 // Each line is flushed as it ends, so the transcript goes out line by line.

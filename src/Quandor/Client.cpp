@@ -3,6 +3,7 @@
 #include "Quandor/Client.h"
 
 #include <iostream>
+#include <stdexcept>
 #include <string_view>
 
 #include "Quandor/Quandor.h"
@@ -30,6 +31,9 @@ void Client_Base::run(const std::string* stocks, std::uint32_t count) const {
 
 void Client_Base::run(const std::string* stocks, std::uint32_t count,
                       std::ostream& out) const {
+  if (broker_ == nullptr) {
+    throw std::invalid_argument("Quandor::Client::run: the broker is null");
+  }
   const StockInfoRequest request(stocks, count);
   const auto sheet = broker_->collectInfo(request);
   std::string nameLine;

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <iosfwd>
-#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -21,14 +20,10 @@ inline namespace QUANDOR_ABI_NAMESPACE {
 class QUANDOR_EXPORT Client_Base {
  public:
   // Keeps its own copy of `name`. The broker is not owned and must outlive the
-  // client; a null broker throws std::invalid_argument, as no request could
-  // be put to it.
+  // client. It may be null for a client that is only charged, as charging
+  // never asks the broker; `run` refuses such a client.
   Client_Base(std::string name, const Quandor* broker)
-      : name_(std::move(name)),
-        broker_(broker != nullptr
-                    ? broker
-                    : throw std::invalid_argument(
-                          "Quandor::Client: the broker is null")) {}
+      : name_(std::move(name)), broker_(broker) {}
 
   // A copy of the name as given at construction, so that it outlives a
   // temporary client.
@@ -51,7 +46,8 @@ class QUANDOR_EXPORT Client_Base {
   // streams are synchronised with stdio, the default, and their lines may
   // interleave but each is whole; after std::ios_base::sync_with_stdio(false),
   // std::cout is shared between threads as any other stream is, which is not
-  // at all.
+  // at all. A client made with a null broker has no one to ask: `run` then
+  // throws std::invalid_argument and writes nothing.
   void run(const std::string* stocks, std::uint32_t count) const;
 
   // As above, writing to `out` instead of standard output.

@@ -15,8 +15,6 @@ static_assert(QUANDOR_VERSION_MAJOR >= 0 && QUANDOR_VERSION_MINOR >= 0 &&
                   QUANDOR_VERSION_PATCH >= 0,
               "the version is three numbers");
 
-// Every broker given is a real one: no exception is caught here.
-// NOLINTNEXTLINE(bugprone-exception-escape)
 int main() {
   std::cout << "Quandor " << QUANDOR_VERSION << " (" << QUANDOR_VERSION_MAJOR
             << '.' << QUANDOR_VERSION_MINOR << '.' << QUANDOR_VERSION_PATCH
