@@ -5,8 +5,9 @@
 # CMakePresets.json includes it alone: for each preset that is not hidden, a
 # build preset, a test preset when it builds the tests or the fuzzer, and a
 # workflow preset that runs them, all named as the configure preset and titled
-# with its displayName. It also writes the README's list of CI builds, one line for each
-# such preset under its family's title. A configure preset is thus written
+# with its displayName; a test preset leaves out the tests that an earlier
+# build runs on the same inputs (below). It also writes the README's list of
+# CI builds, one line for each such preset under its family's title. A configure preset is thus written
 # once, and every other preset, and its line in the README, derives from it.
 #
 # It fails, and writes nothing, when a preset's inherits list hides a setting
@@ -168,6 +169,43 @@ function(json_escape text out)
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
 
+# Tests that read only part of a build's inputs carry a label that says which
+# part, and run once for each value it takes: in the first build CI makes with
+# that value (the README's test preset, then the others in order), while each
+# later build with the same value leaves them out through its test preset's
+# filter. Sets left_out_<name> to the labels preset `name` leaves out.
+set(first_preset test)
+set(reads_tree "")
+set(reads_configure generator CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_TARGET toolchainFile)
+set(reads_compile-line ${reads_configure} CMAKE_CXX_FLAGS CMAKE_CXX_STANDARD
+                       CMAKE_INTERPROCEDURAL_OPTIMIZATION CMAKE_CROSSCOMPILING_EMULATOR)
+set(order ${names})
+if(first_preset IN_LIST order)
+  list(REMOVE_ITEM order ${first_preset})
+  list(PREPEND order ${first_preset})
+endif()
+foreach(name IN LISTS order)
+  resolve("${name}")
+  string(JSON hidden ERROR_VARIABLE missing GET "${preset_${name}}" hidden)
+  set(left_out_${name} "")
+  if(hidden OR NOT value_${name}_QUANDOR_BUILD_TESTS)
+    continue()
+  endif()
+  foreach(label IN ITEMS tree configure compile-line)
+    set(inputs "")
+    foreach(input IN LISTS reads_${label})
+      string(REPLACE " Multi-Config" "" value "${value_${name}_${input}}")
+      string(APPEND inputs "${input}=${value}\n")
+    endforeach()
+    string(MD5 inputs "${inputs}")
+    if(DEFINED "runs_${label}_${inputs}")
+      list(APPEND left_out_${name} ${label})
+    else()
+      set("runs_${label}_${inputs}" "${name}")
+    endif()
+  endforeach()
+endforeach()
+
 set(build_presets "")
 set(test_presets "")
 set(workflow_presets "")
@@ -221,8 +259,13 @@ foreach(name IN LISTS names)
   set(tests "${value_${name}_QUANDOR_BUILD_TESTS}")
   set(fuzzers "${value_${name}_QUANDOR_BUILD_FUZZERS}")
   if(tests OR fuzzers)
+    set(filter "")
+    if(left_out_${name})
+      list(JOIN left_out_${name} "|" labels)
+      set(filter ", \"filter\": {\"exclude\": {\"label\": \"^(${labels})$\"}}")
+    endif()
     list(APPEND test_presets
-         "    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"${configuration}}")
+         "    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"${configuration}${filter}}")
     string(APPEND steps ", {\"type\": \"test\", \"name\": \"${name}\"}")
   endif()
   list(APPEND workflow_presets

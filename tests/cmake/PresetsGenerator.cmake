@@ -3,7 +3,8 @@
 # The preset generator (cmake/presets/Workflows.cmake) on small planted
 # families, one case each: it gives a test step to a preset whose tests are on
 # in any spelling CMake reads as true, and none to one whose tests are off; it
-# escapes a display name; it refuses, writing nothing, an inherits list that
+# escapes a display name; it leaves out of a build's test preset the tests
+# that another build runs on the same inputs; it refuses, writing nothing, an inherits list that
 # hides a setting, a missing toolchain file, and a cache variable in a form it
 # does not read; and its check (CHECK=ON) refuses a workflows.json or a README
 # list that is out of date.
@@ -86,6 +87,35 @@ steps_of(p steps)
 if(NOT status EQUAL 0 OR NOT steps STREQUAL tested)
   message(FATAL_ERROR "QUANDOR_BUILD_FUZZERS ON gives the steps \"${steps}\":\n${out}")
 endif()
+
+# A test that reads part of a build's inputs runs once for each value of it:
+# the test preset first, though listed last; a later build with the same
+# inputs leaves it out, and one with other flags keeps what reads them.
+generate("{\"name\": \"same\", \"displayName\": \"S\", \"inherits\": [\"on\"]},
+    {\"name\": \"flags\", \"displayName\": \"F\", \"inherits\": [\"on\"], \"cacheVariables\": {\"CMAKE_CXX_FLAGS\": \"-O1\"}},
+    {\"name\": \"test\", \"displayName\": \"T\", \"inherits\": [\"on\"]}")
+foreach(case IN ITEMS "same:^(tree|configure|compile-line)$" "flags:^(tree|configure)$" "test:")
+  string(REGEX MATCH "^([^:]*):(.*)$" case "${case}")
+  set(preset "${CMAKE_MATCH_1}")
+  set(expected "${CMAKE_MATCH_2}")
+  string(JSON count LENGTH "${written}" testPresets)
+  math(EXPR last "${count} - 1")
+  set(left_out "none")
+  foreach(i RANGE ${last})
+    string(JSON found GET "${written}" testPresets ${i} name)
+    if(found STREQUAL preset)
+      string(JSON left_out ERROR_VARIABLE unfiltered GET "${written}" testPresets ${i}
+             filter exclude label)
+      if(unfiltered)
+        set(left_out "")
+      endif()
+    endif()
+  endforeach()
+  if(NOT status EQUAL 0 OR NOT left_out STREQUAL expected)
+    message(FATAL_ERROR "test preset ${preset} leaves out \"${left_out}\", not "
+                        "\"${expected}\":\n${out}\n${written}")
+  endif()
+endforeach()
 
 # A display name is written as JSON, and reads back as it was.
 set(title [=[C:\\ and \"quoted\"]=])
