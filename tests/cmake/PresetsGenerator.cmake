@@ -90,11 +90,14 @@ endif()
 
 # A test that reads part of a build's inputs runs once for each value of it:
 # the test preset first, though listed last; a later build with the same
-# inputs leaves it out, and one with other flags keeps what reads them.
+# inputs leaves it out, one with other flags keeps what reads them, and one
+# with other install folders alone keeps only what reads those.
 generate("{\"name\": \"same\", \"displayName\": \"S\", \"inherits\": [\"on\"]},
     {\"name\": \"flags\", \"displayName\": \"F\", \"inherits\": [\"on\"], \"cacheVariables\": {\"CMAKE_CXX_FLAGS\": \"-O1\"}},
+    {\"name\": \"folders\", \"displayName\": \"D\", \"inherits\": [\"on\"], \"cacheVariables\": {\"CMAKE_INSTALL_LIBDIR\": \"lib64\"}},
     {\"name\": \"test\", \"displayName\": \"T\", \"inherits\": [\"on\"]}")
-foreach(case IN ITEMS "same:^(tree|configure|compile-line)$" "flags:^(tree|configure)$" "test:")
+foreach(case IN ITEMS "same:^(tree|configure|compile-line|program)$" "flags:^(tree|configure)$"
+                     "folders:^(tree|configure|compile-line|program)$" "test:")
   string(REGEX MATCH "^([^:]*):(.*)$" case "${case}")
   set(preset "${CMAKE_MATCH_1}")
   set(expected "${CMAKE_MATCH_2}")
