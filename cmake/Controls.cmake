@@ -4,11 +4,19 @@
 # must fail on it, so that a check that has stopped seeing faults fails too.
 
 # A check's control, `name`: the command after `refusal` runs the check on a
-# planted fault, and must fail (exit other than 0) saying `refusal`.
+# planted fault, and must fail (exit other than 0) saying `refusal`. The
+# command is written to a file for each configuration, with its generator
+# expressions evaluated, as a list the control reads whole.
 function(quandor_control name refusal)
+  set(check "")
+  foreach(arg IN LISTS ARGN)
+    string(APPEND check " [==[${arg}]==]")
+  endforeach()
+  set(check_file "${CMAKE_CURRENT_BINARY_DIR}/${name}-$<CONFIG>.cmake")
+  file(GENERATE OUTPUT "${check_file}" CONTENT "set(CHECK${check})\n")
   add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -D "REFUSAL=${refusal}"
-                   -P "${PROJECT_SOURCE_DIR}/tests/support/ControlTest.cmake" -- ${ARGN})
+           COMMAND ${CMAKE_COMMAND} -D "REFUSAL=${refusal}" -D "CHECK_FILE=${check_file}"
+                   -P "${PROJECT_SOURCE_DIR}/tests/support/ControlTest.cmake")
   set_tests_properties(${name} PROPERTIES LABELS control)
 endfunction()
 
