@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Quandor authors
 // SPDX-License-Identifier: MIT
-// The fuzzer step's control: a fuzz target with a planted heap overflow behind
-// a three-byte key, which the fuzzer must find, report and save as a crash.
+// The fuzzer's control (fuzz.control-planted-crash): a fuzz target with a
+// planted heap overflow behind a three-byte key, which the fuzzer must find,
+// report and save as a crash.
 
 #include <cstddef>
 #include <cstdint>
