@@ -145,11 +145,11 @@ TEST_F(ClientTest, RunRefusesANullBroker) {
   std::ostringstream out;
   EXPECT_NE(invalidArgumentOf(client, out).find("broker is null"),
             std::string::npos);
-  EXPECT_NE(invalidArgumentOf(client, std::cout), "");
+  const std::string stocks[] = {"IBM"};
+  EXPECT_THROW(client.run(stocks, 1), std::invalid_argument);
   EXPECT_EQ(out.str(), "");
   EXPECT_EQ(printed(), "");
 
-  const std::string stocks[] = {"IBM"};
   client.charge(StockInfoRequest(stocks, 1));
   EXPECT_EQ(bitsOf(client.balance()), 0xC0B70A3DU);  // -5.72
 }
