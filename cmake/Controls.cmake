@@ -3,15 +3,22 @@
 # Controls: a check that must find a fault is also run on a planted one, and
 # must fail on it, so that a check that has stopped seeing faults fails too.
 
+# Sets `out` to the items after it as CMake arguments, each in brackets, for a
+# generated file that sets a variable to them: set(VAR${out}).
+function(quandor_bracketed out)
+  set(bracketed "")
+  foreach(item IN LISTS ARGN)
+    string(APPEND bracketed " [==[${item}]==]")
+  endforeach()
+  set(${out} "${bracketed}" PARENT_SCOPE)
+endfunction()
+
 # A check's control, `name`: the command after `refusal` runs the check on a
 # planted fault, and must fail (exit other than 0) saying `refusal`. The
 # command is written to a file for each configuration, with its generator
 # expressions evaluated, as a list the control reads whole.
 function(quandor_control name refusal)
-  set(check "")
-  foreach(arg IN LISTS ARGN)
-    string(APPEND check " [==[${arg}]==]")
-  endforeach()
+  quandor_bracketed(check ${ARGN})
   set(check_file "${CMAKE_CURRENT_BINARY_DIR}/${name}-$<CONFIG>.cmake")
   file(GENERATE OUTPUT "${check_file}" CONTENT "set(CHECK${check})\n")
   add_test(NAME ${name}
@@ -21,10 +28,9 @@ function(quandor_control name refusal)
 endfunction()
 
 # The gates a build proves (memcheck, the sanitizers, the fuzzer, the linters)
-# are named
-# where the build is declared, in QUANDOR_CONTROLS, not read from its flags:
-# a build that names a gate runs that gate's controls, and a gate whose flag
-# has gone fails them. quandor_gate_control(GATE NAME COMMAND... REPORT regex)
+# are named where the build is declared, in QUANDOR_CONTROLS, not read from its
+# flags: a build that names a gate runs that gate's controls, and a gate whose
+# flag has gone fails them. quandor_gate_control(GATE NAME COMMAND... REPORT regex)
 # declares one: the test NAME runs the command, which runs a planted fault
 # under the gate, and passes only when the gate's report matches `regex`.
 # With FAILS, where the gate's verdict is its exit status, the command must

@@ -14,10 +14,7 @@ set_property(GLOBAL PROPERTY quandor_script_facts "")
 # The fact `name`, whose value is the list after it (generator expressions
 # allowed), for every script to read.
 function(quandor_script_fact name)
-  set(value "")
-  foreach(item IN LISTS ARGN)
-    string(APPEND value " [==[${item}]==]")
-  endforeach()
+  quandor_bracketed(value ${ARGN})
   set_property(GLOBAL APPEND_STRING PROPERTY quandor_script_facts "set(${name}${value})\n")
 endfunction()
 

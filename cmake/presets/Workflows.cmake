@@ -7,8 +7,9 @@
 # workflow preset that runs them, all named as the configure preset and titled
 # with its displayName; a test preset leaves out the tests that an earlier
 # build runs on the same inputs (below). It also writes the README's list of
-# CI builds, one line for each such preset under its family's title. A configure preset is thus written
-# once, and every other preset, and its line in the README, derives from it.
+# CI builds, one line for each such preset under its family's title. A
+# configure preset is thus written once, and every other preset, and its line
+# in the README, derives from it.
 #
 # It fails, and writes nothing, when a preset's inherits list hides a setting
 # (CMake takes each setting from the first preset in `inherits` that has it, so
@@ -173,13 +174,13 @@ endfunction()
 # part, and run once for each value it takes: in the first build CI makes with
 # that value (the README's test preset, then the others in order), while each
 # later build with the same value leaves them out through its test preset's
-# filter. Sets left_out_<name> to the labels preset `name` leaves out.
+# filter. Sets left_out_<name> to the labels preset `name` leaves out, after
+# resolving every preset, once.
 set(first_preset test)
 set(reads_tree "")
 set(reads_configure generator CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_TARGET toolchainFile)
 set(reads_compile-line ${reads_configure} CMAKE_CXX_FLAGS CMAKE_CXX_STANDARD
                        CMAKE_INTERPROCEDURAL_OPTIMIZATION CMAKE_CROSSCOMPILING_EMULATOR)
-# `program`: every setting but the install folders and the build's folder.
 set(order ${names})
 if(first_preset IN_LIST order)
   list(REMOVE_ITEM order ${first_preset})
@@ -192,6 +193,8 @@ foreach(name IN LISTS order)
   if(hidden OR NOT value_${name}_QUANDOR_BUILD_TESTS)
     continue()
   endif()
+  # `program`: every setting of the preset but the install folders and the
+  # build's folder.
   set(reads_program ${keys})
   list(FILTER reads_program EXCLUDE REGEX "^(CMAKE_INSTALL_.*|binaryDir)$")
   list(SORT reads_program)
@@ -216,7 +219,6 @@ set(workflow_presets "")
 set(readme_list "")
 set(listed_family "")
 foreach(name IN LISTS names)
-  resolve("${name}")
   string(JSON hidden ERROR_VARIABLE missing GET "${preset_${name}}" hidden)
   if(hidden)
     continue()
