@@ -32,7 +32,7 @@ endif()
 include("${SOURCE_DIR}/cmake/Version.cmake")
 find_program(GIT git REQUIRED)
 
-set(name "quandor-${QUANDOR_VERSION}")
+set(name "quandor-${QUANDOR_VERSION_TEXT}")
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 set(archive "${OUTPUT_DIR}/${name}.tar.gz")
 execute_process(

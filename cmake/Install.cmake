@@ -6,7 +6,7 @@
 # find_package(Quandor CONFIG REQUIRED) and links Quandor::quandor, or
 # compiles with `pkg-config --cflags --libs quandor`.
 # Every path in either is relative to the file itself, so the prefix can be
-# moved.
+# moved; but a folder given as an absolute path stays where it is.
 
 # Without QUANDOR_INSTALL, as under a parent that does not ask for Quandor's
 # files, only a shared library is installed, for the parent's programs: no
@@ -88,11 +88,24 @@ install(
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
   COMPONENT Quandor_Development)
 
-# pkg-config expands ${pcfiledir} to the folder the file is found in.
+# pkg-config expands ${pcfiledir} to the folder the file is found in, so the
+# prefix is written relative to it. A folder given as an absolute path is
+# written as it is; and where the file's own folder is absolute, it stays
+# where it is whatever the prefix, which is then written as configured.
 set(QUANDOR_PKGCONFIG_DIR "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
-file(RELATIVE_PATH QUANDOR_PKGCONFIG_PREFIX "/prefix/${QUANDOR_PKGCONFIG_DIR}"
-     "/prefix")
-string(REGEX REPLACE "/$" "" QUANDOR_PKGCONFIG_PREFIX "${QUANDOR_PKGCONFIG_PREFIX}")
+if(IS_ABSOLUTE "${QUANDOR_PKGCONFIG_DIR}")
+  set(QUANDOR_PKGCONFIG_PREFIX "${CMAKE_INSTALL_PREFIX}")
+else()
+  file(RELATIVE_PATH up "/prefix/${QUANDOR_PKGCONFIG_DIR}" "/prefix")
+  string(REGEX REPLACE "/$" "" up "${up}")
+  set(QUANDOR_PKGCONFIG_PREFIX "\${pcfiledir}/${up}")
+endif()
+foreach(dir IN ITEMS INCLUDEDIR LIBDIR)
+  set(QUANDOR_PKGCONFIG_${dir} "\${prefix}/${CMAKE_INSTALL_${dir}}")
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    set(QUANDOR_PKGCONFIG_${dir} "${CMAKE_INSTALL_${dir}}")
+  endif()
+endforeach()
 set(QUANDOR_PKGCONFIG_CFLAGS "")
 set(QUANDOR_PKGCONFIG_LIBS "")
 if(BUILD_SHARED_LIBS)

@@ -20,14 +20,22 @@ function(quandor_read_standard_library target)
        "#include \"Quandor/Export.h\"\n"
        "extern const char kNamespace[];\n"
        "const char kNamespace[] = \"QUANDOR_ABI_NAMESPACE[\" "
-       "QUANDOR_INTERNAL_STRING(QUANDOR_ABI_NAMESPACE) \"]\";\n")
+       "QUANDOR_INTERNAL_STRING(QUANDOR_ABI_NAMESPACE) \"] QUANDOR_STDLIB[\" "
+       "QUANDOR_INTERNAL_STRING(QUANDOR_INTERNAL_STDLIB) \"]\";\n")
   # An object compiled for link-time optimisation holds no plain strings.
   set(options "")
   if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
     set(options -fno-lto)
   endif()
+  # What the directory compiles the library with besides CMAKE_CXX_FLAGS: a
+  # parent's add_compile_definitions and add_compile_options. An entry that
+  # is a generator expression has no value before generation, and is left
+  # out.
   get_directory_property(definitions COMPILE_DEFINITIONS)
   list(TRANSFORM definitions PREPEND "-D")
+  get_directory_property(directory_options COMPILE_OPTIONS)
+  list(APPEND definitions ${directory_options})
+  list(FILTER definitions EXCLUDE REGEX "\\$<")
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
   if(CMAKE_BUILD_TYPE)
     set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")
@@ -40,7 +48,8 @@ function(quandor_read_standard_library target)
   if(compiled)
     file(STRINGS "${probe}/probe.a" found REGEX "QUANDOR_ABI_NAMESPACE\\[[A-Za-z0-9_]+]")
   endif()
-  if(NOT compiled OR NOT found MATCHES "QUANDOR_ABI_NAMESPACE\\[(v[0-9_]+_([A-Za-z0-9_]+))]")
+  if(NOT compiled OR NOT found MATCHES
+     "QUANDOR_ABI_NAMESPACE\\[([A-Za-z0-9_]+)] QUANDOR_STDLIB\\[([A-Za-z0-9_]+)]")
     message(FATAL_ERROR "Quandor could not read its inline namespace from a probe:\n${log}")
   endif()
   set(name "${CMAKE_MATCH_1}")

@@ -1,17 +1,24 @@
 # SPDX-FileCopyrightText: 2026 The Quandor authors
 # SPDX-License-Identifier: MIT
-# The release's version is written once, in src/Quandor/Version.h; this reads
-# it for project(VERSION), before any language is enabled, and says what it
+# The version is written once, in src/Quandor/Version.h; this reads it for
+# project(VERSION), before any language is enabled, and says what it
 # promises. Before 1.0 each minor release may break the interface, so the
 # minor version is part of the SONAME (libquandor.so.0.<minor>) and of what
 # the package calls compatible (0.<minor>.x only); from 1.0 on, the major
-# version alone.
+# version alone. A pre-release, the tree between two releases, is
+# <version>-dev, and its SONAME has -dev after it too.
 #
-# As a script it prints the version, and with -D CHECK_RELEASE=ON fails unless
-# CHANGELOG.md has the release's dated entry, "## [X.Y.Z] - YYYY-MM-DD": a
-# step of CI's own rather than a test, so that a bump of Version.h alone still
-# passes every test while the release is prepared. VERSION_HEADER and
-# CHANGELOG may name other files to read.
+# Sets QUANDOR_VERSION (the three numbers, which CMake's package compares),
+# QUANDOR_PRERELEASE (ON in a pre-release), QUANDOR_VERSION_TEXT (the version
+# as the header's QUANDOR_VERSION reads, -dev and all), QUANDOR_SOVERSION,
+# QUANDOR_COMPATIBILITY and QUANDOR_RELEASE_DATE.
+#
+# As a script it prints QUANDOR_VERSION_TEXT, and with -D CHECK_RELEASE=ON
+# fails unless CHANGELOG.md agrees with it: a release has its dated entry,
+# "## [X.Y.Z] - YYYY-MM-DD", and a pre-release none yet. That is a step of
+# CI's own rather than a test, so that a bump of Version.h alone still passes
+# every test while the release is prepared. VERSION_HEADER and CHANGELOG may
+# name other files to read.
 #   cmake [-D CHECK_RELEASE=ON] -P cmake/Version.cmake
 
 if(NOT DEFINED VERSION_HEADER)
@@ -21,8 +28,8 @@ if(NOT DEFINED CHANGELOG)
   set(CHANGELOG "${CMAKE_CURRENT_LIST_DIR}/../CHANGELOG.md")
 endif()
 file(STRINGS "${VERSION_HEADER}" lines
-     REGEX "^#define QUANDOR_VERSION_(MAJOR|MINOR|PATCH) ")
-foreach(part IN ITEMS MAJOR MINOR PATCH)
+     REGEX "^#define QUANDOR_VERSION_(MAJOR|MINOR|PATCH|PRERELEASE) ")
+foreach(part IN ITEMS MAJOR MINOR PATCH PRERELEASE)
   if(NOT lines MATCHES "QUANDOR_VERSION_${part} ([0-9]+)")
     message(FATAL_ERROR "Quandor/Version.h defines no QUANDOR_VERSION_${part}")
   endif()
@@ -30,18 +37,26 @@ foreach(part IN ITEMS MAJOR MINOR PATCH)
 endforeach()
 set(QUANDOR_VERSION
     "${QUANDOR_VERSION_MAJOR}.${QUANDOR_VERSION_MINOR}.${QUANDOR_VERSION_PATCH}")
+set(dev "")
+set(QUANDOR_PRERELEASE OFF)
+if(QUANDOR_VERSION_PRERELEASE)
+  set(dev "-dev")
+  set(QUANDOR_PRERELEASE ON)
+endif()
+set(QUANDOR_VERSION_TEXT "${QUANDOR_VERSION}${dev}")
 
 if(QUANDOR_VERSION_MAJOR EQUAL 0)
-  set(QUANDOR_SOVERSION "0.${QUANDOR_VERSION_MINOR}")
+  set(QUANDOR_SOVERSION "0.${QUANDOR_VERSION_MINOR}${dev}")
   set(QUANDOR_COMPATIBILITY SameMinorVersion)
 else()
-  set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}")
+  set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}${dev}")
   set(QUANDOR_COMPATIBILITY SameMajorVersion)
 endif()
 
 # The release's date, for the manual page: that of the CHANGELOG.md entry for
-# this version, or, while a release is prepared and its entry not yet written,
-# of the newest entry (CHECK_RELEASE refuses a release without its entry).
+# this version, or, in a pre-release or while a release is prepared and its
+# entry not yet written, of the newest entry (CHECK_RELEASE refuses a release
+# without its entry).
 file(STRINGS "${CHANGELOG}" releases
      REGEX "^## \\[[0-9]+\\.[0-9]+\\.[0-9]+\\] - [0-9]+-[0-9]+-[0-9]+$")
 string(REPLACE "." "\\." escaped_version "${QUANDOR_VERSION}")
@@ -62,9 +77,13 @@ if(QUANDOR_RELEASE_DATE STREQUAL "")
 endif()
 
 if(CMAKE_SCRIPT_MODE_FILE STREQUAL CMAKE_CURRENT_LIST_FILE)
-  if(CHECK_RELEASE AND entry STREQUAL "")
+  if(CHECK_RELEASE AND NOT QUANDOR_PRERELEASE AND entry STREQUAL "")
     message(FATAL_ERROR "${CHANGELOG} has no entry \"## [${QUANDOR_VERSION}] - "
                         "YYYY-MM-DD\" for the version in ${VERSION_HEADER}")
+  elseif(CHECK_RELEASE AND QUANDOR_PRERELEASE AND NOT entry STREQUAL "")
+    message(FATAL_ERROR "${CHANGELOG} has an entry for ${QUANDOR_VERSION}, which "
+                        "${VERSION_HEADER} says is not released yet "
+                        "(QUANDOR_VERSION_PRERELEASE 1)")
   endif()
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${QUANDOR_VERSION}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E echo "${QUANDOR_VERSION_TEXT}")
 endif()

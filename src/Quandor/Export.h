@@ -29,13 +29,14 @@
 
 // The library's inline namespace, such as Quandor::v0_<minor>_libstdcxx: named
 // for the release whose interface it is (the minor release before 1.0, the
-// major one after) and the standard library it is compiled against, with the
-// string of libstdc++'s old ABI (_GLIBCXX_USE_CXX11_ABI=0) and libstdc++'s
-// debug mode (_GLIBCXX_DEBUG, whose containers are laid out differently) each
-// a library of its own. Code compiled against other headers, or against
-// another standard library, whose maps and strings are laid out differently,
-// then fails to link, naming the namespace it wants, instead of running on the
-// other's objects. Callers still write Quandor::Client.
+// major one after; a pre-release's has _dev after it) and the standard library
+// it is compiled against, with the string of libstdc++'s old ABI
+// (_GLIBCXX_USE_CXX11_ABI=0) and libstdc++'s debug mode (_GLIBCXX_DEBUG, whose
+// containers are laid out differently) each a library of its own. Code compiled
+// against other headers, or against another standard library, whose maps and
+// strings are laid out differently, then fails to link, naming the namespace it
+// wants, instead of running on the other's objects. Callers still write
+// Quandor::Client.
 #if defined(_LIBCPP_VERSION)
 #define QUANDOR_INTERNAL_STDLIB libcxx
 #elif defined(__GLIBCXX__) && _GLIBCXX_USE_CXX11_ABI && defined(_GLIBCXX_DEBUG)
@@ -57,11 +58,19 @@
   QUANDOR_INTERNAL_PASTE(release, stdlib)
 #define QUANDOR_INTERNAL_PASTE_MINOR(minor) 0_##minor
 #define QUANDOR_INTERNAL_MINOR(minor) QUANDOR_INTERNAL_PASTE_MINOR(minor)
+#define QUANDOR_INTERNAL_PASTE_DEV(release) release##_dev
+#define QUANDOR_INTERNAL_DEV(release) QUANDOR_INTERNAL_PASTE_DEV(release)
 #if QUANDOR_VERSION_MAJOR == 0
-#define QUANDOR_ABI_NAMESPACE                                          \
-  QUANDOR_INTERNAL_NAME(QUANDOR_INTERNAL_MINOR(QUANDOR_VERSION_MINOR), \
-                        QUANDOR_INTERNAL_STDLIB)
+#define QUANDOR_INTERNAL_INTERFACE QUANDOR_INTERNAL_MINOR(QUANDOR_VERSION_MINOR)
 #else
-#define QUANDOR_ABI_NAMESPACE \
-  QUANDOR_INTERNAL_NAME(QUANDOR_VERSION_MAJOR, QUANDOR_INTERNAL_STDLIB)
+#define QUANDOR_INTERNAL_INTERFACE QUANDOR_VERSION_MAJOR
 #endif
+// A pre-release is an interface of its own: v0_<minor>_dev_<stdlib>.
+#if QUANDOR_VERSION_PRERELEASE
+#define QUANDOR_INTERNAL_RELEASE \
+  QUANDOR_INTERNAL_DEV(QUANDOR_INTERNAL_INTERFACE)
+#else
+#define QUANDOR_INTERNAL_RELEASE QUANDOR_INTERNAL_INTERFACE
+#endif
+#define QUANDOR_ABI_NAMESPACE \
+  QUANDOR_INTERNAL_NAME(QUANDOR_INTERNAL_RELEASE, QUANDOR_INTERNAL_STDLIB)

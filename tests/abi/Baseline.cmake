@@ -13,7 +13,8 @@
 # differs from any library built from these sources, by `layout` (Client is
 # larger), `member` (the library's Client has a member, its balance, that the
 # baseline's lacks) or `removed` (a function the library does not define), and
-# abidiff must report that difference.
+# abidiff must report that difference; or by `reordered` (below), which the
+# check must refuse.
 #
 # With WRITE=ON, the baseline is rewritten from the library, in the commit
 # that changes the ABI: cmake --build --preset abi --target abi-baseline.
@@ -29,7 +30,10 @@ file(GLOB public_headers "${SOURCE_DIR}/src/Quandor/*.h")
 file(COPY ${public_headers} DESTINATION "${SCRATCH}/include/Quandor")
 set(headers "${SCRATCH}/include")
 
-if(WRITE)
+# Sets `out` to the baseline of the library as abidw writes it. Each
+# declaration keeps its header, by which abidiff tells the public types, but
+# not its line, which every edit above it would change: all read line 1.
+function(written_baseline out)
   execute_process(COMMAND "${ABIDW}" --no-corpus-path --no-comp-dir-path --short-locs
                           --type-id-style hash --headers-dir "${headers}"
                           --out-file "${SCRATCH}/written.abi" "${LIBRARY}"
@@ -37,10 +41,13 @@ if(WRITE)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "abidw failed (exit ${status}) on ${LIBRARY}")
   endif()
-  # Each declaration keeps its header, by which abidiff tells the public types,
-  # but not its line, which every edit above it would change: all read line 1.
   file(READ "${SCRATCH}/written.abi" abi)
   string(REGEX REPLACE " line='[0-9]+' column='[0-9]+'" " line='1' column='1'" abi "${abi}")
+  set(${out} "${abi}" PARENT_SCOPE)
+endfunction()
+
+if(WRITE)
+  written_baseline(abi)
   file(WRITE "${BASELINE}" "${abi}")
   file(REMOVE_RECURSE "${SCRATCH}")
   return()
@@ -56,8 +63,26 @@ if(NOT corpus MATCHES " soname='${SONAME}'")
                       "${SONAME}. The release commit rewrites it: ${rewrite}")
 endif()
 
+# The committed baseline is what abidw writes of the library, to the byte:
+# one that abidiff takes but that differs (declarations it lacks, or in
+# another order) would turn the next change's diff into a rewrite of blocks
+# that did not change. Its control (`reordered`, which must fail) swaps two
+# of the committed baseline's lines, which abidiff would take.
 set(baseline "${BASELINE}")
-if(MUTATION)
+if(NOT MUTATION OR MUTATION STREQUAL "reordered")
+  file(READ "${BASELINE}" committed)
+  if(MUTATION)
+    string(REGEX REPLACE "(\n    <elf-symbol [^\n]*)(\n    <elf-symbol [^\n]*)" "\\2\\1"
+           committed "${committed}")
+  endif()
+  written_baseline(written)
+  if(NOT committed STREQUAL written)
+    message(FATAL_ERROR "${BASELINE} is stale: it is not what abidw writes of the library, "
+                        "though the two may have the same ABI. Rewrite it: ${rewrite}")
+  endif()
+endif()
+
+if(MUTATION AND NOT MUTATION STREQUAL "reordered")
   file(READ "${BASELINE}" abi)
   if(MUTATION STREQUAL "layout")
     string(REGEX REPLACE "(<class-decl name='Client' size-in-bits=')[0-9]+'" "\\1448'"

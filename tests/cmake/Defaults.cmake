@@ -8,7 +8,9 @@
 #   are kept;
 # - added by another project with add_subdirectory, the library alone: the
 #   parent's build type stays empty, and the project's warnings stay off the
-#   parent's own targets (package.subdirectory installs such a parent);
+#   parent's own targets (package.subdirectory installs such a parent); a
+#   parent's add_compile_options that change the standard library's layout
+#   are seen, and handed to the library's users;
 # - reconfigured with other flags, what the library hands its users follows.
 # Each configure uses the build's own toolchain and compiler.
 # Reads the facts SOURCE_DIR, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
@@ -100,6 +102,52 @@ foreach(flags IN ITEMS -D_GLIBCXX_DEBUG "")
     message(FATAL_ERROR "reconfigured with CMAKE_CXX_FLAGS=\"${flags}\", quandor.pc says: ${cflags}")
   endif()
 endforeach()
+
+# A parent that compiles everything in another layout of the standard library
+# with add_compile_options, and installs Quandor with its own targets: the
+# library says what it is built into, and hands the option on through the
+# target it exports and its pkg-config file. The libc++ route needs clang++
+# with libc++ for the host.
+set(parent "${SCRATCH}-parent")
+file(REMOVE_RECURSE "${parent}")
+file(WRITE "${parent}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20)
+project(Parent CXX)
+add_compile_options(\${PARENT_OPTION})
+set(QUANDOR_INSTALL ON)
+add_subdirectory([==[${SOURCE_DIR}]==] quandor)
+")
+set(routes "-D_GLIBCXX_DEBUG|libstdcxx_debug" "-D_GLIBCXX_USE_CXX11_ABI=0|libstdcxx_cow")
+if(COMPILER MATCHES "clang" AND NOT COMPILER_TARGET AND NOT TOOLCHAIN_FILE)
+  list(APPEND routes "-stdlib=libc++|libcxx")
+endif()
+foreach(route IN LISTS routes)
+  string(REPLACE "|" ";" route "${route}")
+  list(GET route 0 option)
+  list(GET route 1 stdlib)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
+                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+                          "-DPARENT_OPTION=${option}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  file(GLOB_RECURSE exported "${SCRATCH}/quandor/CMakeFiles/Export/*/quandor-targets.cmake")
+  set(target_options "")
+  if(exported)
+    file(STRINGS "${exported}" target_options REGEX "INTERFACE_COMPILE_OPTIONS")
+  endif()
+  set(cflags "")
+  if(EXISTS "${SCRATCH}/quandor/quandor.pc")
+    file(STRINGS "${SCRATCH}/quandor/quandor.pc" cflags REGEX "^Cflags:")
+  endif()
+  string(FIND "${target_options}" "${option}" in_target)
+  string(FIND "${cflags} " " ${option} " in_cflags)
+  if(NOT status EQUAL 0 OR NOT log MATCHES "built into Quandor::v[0-9a-z_]+_${stdlib}:"
+     OR in_target EQUAL -1 OR in_cflags EQUAL -1)
+    message(FATAL_ERROR "a parent that adds the compile option ${option} installs a library "
+                        "that does not hand it on (exit ${status}); its target's options: "
+                        "${target_options}; quandor.pc: ${cflags}\n${log}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${parent}")
 
 configure("${SOURCE_DIR}/tests/package/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
           -DCMAKE_BUILD_TYPE=)

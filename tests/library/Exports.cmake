@@ -4,12 +4,14 @@
 # instantiation of the standard library, no helper of its own units, and no
 # name of its own outside the inline namespace of this release, which is what
 # makes a program built against other headers or another standard library
-# fail to link. Every symbol sits in one namespace Quandor::v<release>_<stdlib>.
+# fail to link. Every symbol sits in the one namespace the build reads from
+# Quandor/Export.h, Quandor::v<release>_<stdlib>.
 # What the library exports is its ABI, so it must not change with the compiler
 # or build type.
 # An ELF library's dynamic symbols are read with nm; a DLL's exports, from
 # its export table, with objdump and c++filt, in nm's form.
-# Reads the facts LIBRARY, SOVERSION. Expects: NM (ELF) or OBJDUMP and CXXFILT
+# Reads the facts LIBRARY, SOVERSION, NAMESPACE (the inline namespace the build
+# reads from Quandor/Export.h). Expects: NM (ELF) or OBJDUMP and CXXFILT
 # (a DLL); PLANT (optional: a line of `nm -D -C` output added to the
 # library's, for the check's own control).
 include("${FACTS}")
@@ -42,8 +44,15 @@ if(DEFINED PLANT)
   string(APPEND listing "${PLANT}\n")
 endif()
 
-# The release part of the namespace is the SONAME's version, "." written "_".
-string(REPLACE "." "_" release "${SOVERSION}")
+
+# The namespace names the SONAME's release, its "." and "-" written "_": a
+# library whose name and namespace disagree would load for programs of
+# another release.
+string(REGEX REPLACE "[.-]" "_" release "${SOVERSION}")
+if(NOT NAMESPACE MATCHES "^v${release}_[A-Za-z0-9_]+$")
+  message(FATAL_ERROR "the namespace Quandor::${NAMESPACE} is not that of the release "
+                      "${SOVERSION} (v${release}_<stdlib>)")
+endif()
 
 string(REPLACE "\n" ";" lines "${listing}")
 set(ours "")
@@ -54,7 +63,7 @@ foreach(line IN LISTS lines)
     continue()
   endif()
   set(symbol "${CMAKE_MATCH_1}")
-  if(symbol MATCHES "^Quandor::(v${release}_[A-Za-z0-9_]+)::")
+  if(symbol MATCHES "^Quandor::(v[A-Za-z0-9_]+)::")
     list(APPEND ours "${symbol}")
     list(APPEND namespaces "${CMAKE_MATCH_1}")
   else()
@@ -62,11 +71,10 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(REMOVE_DUPLICATES namespaces)
-list(LENGTH namespaces namespace_count)
-if(strangers OR NOT ours OR NOT namespace_count EQUAL 1)
+if(strangers OR NOT ours OR NOT namespaces STREQUAL NAMESPACE)
   string(REPLACE ";" "\n  " strangers "${strangers}")
   message(FATAL_ERROR "${LIBRARY} exports what is not its interface:\n  ${strangers}\n"
-                      "(every symbol must be in one namespace Quandor::v${release}_<stdlib>; "
+                      "(every symbol must be in the library's namespace Quandor::${NAMESPACE}; "
                       "found: ${namespaces}) of:\n${listing}")
 endif()
 list(LENGTH ours count)

@@ -9,7 +9,7 @@
 # are not used: they would hand over the library's own standard library.
 # Reads the facts PREFIX, INCLUDEDIR and LIBDIR (the headers' and the
 # library's folders under it), VARIANTS (their count) and, for each variant N
-# from 0, VARIANT_N_NAMESPACE (the standard library's part of its namespace),
+# from 0, VARIANT_N_NAMESPACE (the namespace its compiler makes of Export.h),
 # VARIANT_N_COMPILER and VARIANT_N_FLAGS; VERSION, CRLF. Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
@@ -36,7 +36,7 @@ foreach(n RANGE ${last})
   if(status EQUAL 0 OR EXISTS "${program}")
     message(FATAL_ERROR "a program for ${namespace} built against the ${own} library: ${shown}")
   endif()
-  if(NOT out MATCHES "undefined reference to `Quandor::v[0-9_]+_${namespace}::")
+  if(NOT out MATCHES "undefined reference to `Quandor::${namespace}::")
     message(FATAL_ERROR "${shown} failed, but not for want of the ${namespace} "
                         "namespace:\n${out}")
   endif()

@@ -6,8 +6,9 @@
 # Reads the build's facts (-D FACTS=<file>, tests/ScriptFacts.cmake), among
 # them: EMULATOR (what runs a built program; empty for the host), CRLF
 # (whether the program ends its lines with CRLF, as every console program on
-# Windows writes to a text-mode output), VERSION (the project's, for the
-# consumer's first line).
+# Windows writes to a text-mode output), VERSION and PACKAGE_VERSION (the
+# version as the header writes it, and its three numbers: the consumer's first
+# line).
 
 if(DEFINED FACTS)
   include("${FACTS}")
@@ -80,7 +81,7 @@ Talyn:
 ]=])
 
 # What consumer/main.cpp prints, built against this version's headers.
-set(expected_consumer "Quandor ${VERSION} (${VERSION})\n")
+set(expected_consumer "Quandor ${VERSION} (${PACKAGE_VERSION})\n")
 string(APPEND expected_consumer [=[2 quotes, IBM at 98.73
 Consumer:
 58.44

@@ -1,0 +1,57 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
+# The install folders given as absolute paths, as some distributions' build
+# tools give every one: in one layout the library folder, in the other the
+# programs' folder, with the headers' folder outside the prefix in both. The
+# project is configured each way in one scratch build folder, built and
+# installed; the installed demo starts and prints its transcript (its run
+# path leads to the library), and a program compiled with what the installed
+# pkg-config file gives builds and runs (its folders are the ones given, not
+# appended to the prefix).
+# Reads the facts SOURCE_DIR, SETUP, BUILD_TYPE, EXE_SUFFIX, EMULATOR, CRLF,
+# VERSION, PACKAGE_VERSION, CONSUMER_COMPILE. Expects: SCRATCH, PKG_CONFIG
+# (optional).
+include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
+
+# CMake refuses an installed include folder inside the source tree, where
+# the build folder is: the prefix is made in the system's temporary folder.
+file(REMOVE_RECURSE "${SCRATCH}")
+set(temporary "$ENV{TMPDIR}")
+if(NOT IS_DIRECTORY "${temporary}")
+  set(temporary /tmp)
+endif()
+string(RANDOM LENGTH 12 tag)
+set(outside "${temporary}/quandor-absolute-folders-${tag}")
+set(prefix "${outside}/prefix")
+set(includedir "${outside}/elsewhere/include")
+
+foreach(layout IN ITEMS "lib;${prefix}/lib;bin" "lib;lib;${prefix}/bin")
+  list(GET layout 1 libdir)
+  list(GET layout 2 bindir)
+  file(REMOVE_RECURSE "${outside}")
+  run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}/build" ${SETUP}
+      "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_INSTALL_PREFIX=${prefix}"
+      "-DCMAKE_INSTALL_LIBDIR=${libdir}" "-DCMAKE_INSTALL_BINDIR=${bindir}"
+      "-DCMAKE_INSTALL_INCLUDEDIR=${includedir}")
+  run("${CMAKE_COMMAND}" --build "${SCRATCH}/build" --config "${BUILD_TYPE}")
+  run("${CMAKE_COMMAND}" --install "${SCRATCH}/build" --config "${BUILD_TYPE}")
+  cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${prefix}")
+  cmake_path(ABSOLUTE_PATH libdir BASE_DIRECTORY "${prefix}")
+  expect_output("${bindir}/quandor-demo${EXE_SUFFIX}" "${expected_demo}")
+
+  if(PKG_CONFIG)
+    unset(ENV{PKG_CONFIG_PATH})
+    set(ENV{PKG_CONFIG_LIBDIR} "${libdir}/pkgconfig")
+    execute_process(COMMAND "${PKG_CONFIG}" --cflags --libs quandor RESULT_VARIABLE status
+                    OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "pkg-config found no quandor in ${libdir}/pkgconfig")
+    endif()
+    separate_arguments(flags UNIX_COMMAND "${flags}")
+    set(program "${SCRATCH}/consumer${EXE_SUFFIX}")
+    run(${CONSUMER_COMPILE} "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" ${flags}
+        "-Wl,-rpath,${libdir}" -o "${program}")
+    expect_output("${program}" "${expected_consumer}")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${SCRATCH}" "${outside}")
