@@ -4,7 +4,9 @@
 # from the committed tree (HEAD) by git archive: every committed file but
 # those .gitattributes marks export-ignore, under the folder quandor-<version>/,
 # with the commit's time on every file, names in the tree's sorted order and
-# root as their owner, so one commit gives the same bytes from any clone.
+# root as their owner, so one commit gives the same bytes from any clone,
+# whatever its git settings. Its name and its contents are both HEAD's:
+# uncommitted changes are in neither.
 #
 # Included by the project, it adds the target `dist`, which writes both into
 # the build folder (a source tree without git, as an unpacked archive, has
@@ -29,16 +31,39 @@ endif()
 if(NOT DEFINED OUTPUT_DIR)
   message(FATAL_ERROR "Usage: cmake -D OUTPUT_DIR=<folder> -P ${CMAKE_CURRENT_LIST_FILE}")
 endif()
-include("${SOURCE_DIR}/cmake/Version.cmake")
+# A relative folder is the caller's, read once here: git runs in the clone.
+# (A script's current binary folder is the folder it is run from.)
+foreach(dir IN ITEMS SOURCE_DIR OUTPUT_DIR)
+  cmake_path(ABSOLUTE_PATH ${dir} BASE_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}" NORMALIZE)
+endforeach()
 find_program(GIT git REQUIRED)
 
-set(name "quandor-${QUANDOR_VERSION_TEXT}")
+# git as the commit alone decides, whatever the user's, the system's or the
+# clone's settings: no line-end conversion, the default modes, and git's own
+# gzip.
+set(git env GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null "${GIT}" -C "${SOURCE_DIR}"
+        -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null
+        -c tar.umask=0002 "-c" "tar.tar.gz.command=git archive gzip")
+
+# The name is the version of the commit archived, not of the working tree.
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+foreach(file IN ITEMS src/Quandor/Version.h CHANGELOG.md)
+  get_filename_component(leaf "${file}" NAME)
+  execute_process(COMMAND ${git} show "HEAD:${file}" OUTPUT_FILE "${OUTPUT_DIR}/HEAD-${leaf}"
+                  RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${SOURCE_DIR} has no committed ${file}")
+  endif()
+endforeach()
+set(VERSION_HEADER "${OUTPUT_DIR}/HEAD-Version.h")
+set(CHANGELOG "${OUTPUT_DIR}/HEAD-CHANGELOG.md")
+include("${SOURCE_DIR}/cmake/Version.cmake")
+file(REMOVE "${VERSION_HEADER}" "${CHANGELOG}")
+
+set(name "quandor-${QUANDOR_VERSION_TEXT}")
 set(archive "${OUTPUT_DIR}/${name}.tar.gz")
-execute_process(
-  COMMAND "${GIT}" -C "${SOURCE_DIR}" archive --format=tar.gz
-          "--prefix=${name}/" -o "${archive}" HEAD
-  RESULT_VARIABLE status)
+execute_process(COMMAND ${git} archive --format=tar.gz "--prefix=${name}/" -o "${archive}" HEAD
+                RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "git archive of ${SOURCE_DIR} failed (${status})")
 endif()
