@@ -6,7 +6,6 @@
 
 #include <array>
 #include <atomic>
-#include <cctype>
 #include <clocale>
 #include <cstddef>
 #include <cstdint>
@@ -260,27 +259,25 @@ TEST_F(ClientTest, RunLeavesAFailedWriteOnTheStream) {
   EXPECT_THROW(client.run(stocks, 1, throwing), std::ios_base::failure);
 }
 
-// Whether the tests run in CI, as CI says: CI set to anything but "", "0",
-// "false" or "no" in any case.
-bool inCi() {
-  const char* const ci = std::getenv("CI");
-  if (ci == nullptr) return false;
-  std::string value(ci);
-  for (char& c : value) {
-    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  }
-  return !(value.empty() || value == "0" || value == "false" || value == "no");
+// Whether a missing comma locale fails the test instead of skipping it, as
+// the project's CI asks: QUANDOR_REQUIRE_COMMA_LOCALE set to anything but ""
+// or "0". A variable of the project's own, so that another CI, which sets CI,
+// is not failed for a locale it never made.
+bool commaLocaleRequired() {
+  const char* const required = std::getenv("QUANDOR_REQUIRE_COMMA_LOCALE");
+  return required != nullptr && std::string(required) != "" &&
+         std::string(required) != "0";
 }
 
 // A program that makes a comma-decimal locale its own, the C locale with
 // setlocale(LC_ALL, "") in a German environment and the global C++ locale with
 // std::locale::global, still gets its quotes with a point. The C locale is a
-// real one, which CI makes (.ci/install-deps): without it the test fails in
-// CI and is skipped elsewhere.
+// real one, which the project's CI makes (.ci/install-deps): without it the
+// test is skipped, or fails where QUANDOR_REQUIRE_COMMA_LOCALE asks.
 TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
   // Named as glibc and as the Windows C runtime name it, or as
-  // QUANDOR_COMMA_LOCALE names it: the control of the CI failure names one
-  // that no machine has.
+  // QUANDOR_COMMA_LOCALE names it: the control of the required locale's
+  // failure names one that no machine has.
   std::vector<std::string> commaLocales{"de_DE.UTF-8", "German_Germany.1252"};
   if (const char* const named = std::getenv("QUANDOR_COMMA_LOCALE")) {
     commaLocales = {named};
@@ -294,8 +291,14 @@ TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
     }
   }
   if (chosen == nullptr) {
-    if (inCi()) FAIL() << "no comma-decimal locale: " << commaLocales.front();
-    GTEST_SKIP() << "no comma-decimal locale: " << commaLocales.front();
+    const std::string missing =
+        "no comma-decimal locale: " + commaLocales.front() +
+        " (Debian: enable it in /etc/locale.gen and run locale-gen)";
+    if (commaLocaleRequired()) {
+      FAIL() << missing << "; QUANDOR_REQUIRE_COMMA_LOCALE is set, so the "
+             << "test fails instead of skipping";
+    }
+    GTEST_SKIP() << missing;
   }
   std::array<char, 16> probe{};
   // The C library's own formatting shows that the locale is a comma one.

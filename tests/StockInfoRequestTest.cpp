@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cstdint>
 #include <string>
 
@@ -54,6 +55,38 @@ TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
     EXPECT_EQ(bitsOf(request.basicPrice()), c.basicPrice);
     EXPECT_EQ(bitsOf(request.tax()), c.tax);
     EXPECT_EQ(bitsOf(request.price()), c.price);
+  }
+}
+
+// The bits hold in the default rounding mode; a caller that sets another gets
+// each operation rounded once in it, every time it asks. A machine whose
+// floating point has no other mode (soft float) refuses to set one, and that
+// row is skipped.
+TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
+  const struct {
+    const char* name;
+    int mode;
+    std::uint32_t basicPrice;
+    std::uint32_t tax;
+    std::uint32_t price;
+  } kCases[] = {
+      {"upward", FE_UPWARD, 0x40B9999A, 0x3F147AE2, 0x40CC28F7},
+      {"downward", FE_DOWNWARD, 0x40B99999, 0x3F147AE0, 0x40CC28F5},
+      {"toward zero", FE_TOWARDZERO, 0x40B99999, 0x3F147AE0, 0x40CC28F5},
+      {"to nearest", FE_TONEAREST, 0x40B9999A, 0x3F147AE2, 0x40CC28F6},
+  };
+  const StockInfoRequest request(nullptr, 4);
+  const int before = std::fegetround();
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    if (std::fesetround(c.mode) != 0) continue;
+    const float basicPrice = request.basicPrice();
+    const float tax = request.tax();
+    const float price = request.price();
+    std::fesetround(before);
+    EXPECT_EQ(bitsOf(basicPrice), c.basicPrice);
+    EXPECT_EQ(bitsOf(tax), c.tax);
+    EXPECT_EQ(bitsOf(price), c.price);
   }
 }
 

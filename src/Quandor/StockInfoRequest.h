@@ -34,7 +34,9 @@ class QUANDOR_EXPORT StockInfoRequest_Base {
 // The request the broker answers. Its price depends on the count alone and is
 // computed in single precision, each operation rounded once to the nearest
 // float, ties to even: the bits are the same under any compiler, flags or
-// machine, with no flag on the library and none asked of its user.
+// machine, with no flag on the library and none asked of its user. That is in
+// the default rounding mode, to nearest, in which every program starts; after
+// std::fesetround sets another, each operation is rounded once in that mode.
 class QUANDOR_EXPORT StockInfoRequest : public StockInfoRequest_Base {
  public:
   static constexpr float kBaseFee = 5.0F;
