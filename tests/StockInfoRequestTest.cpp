@@ -58,10 +58,22 @@ TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
   }
 }
 
+// 1/3 and 1/7 as the machine divides them now: one rounds up to nearest and
+// the other down, so every directed mode changes one of them.
+std::uint64_t thirdAndSeventh() {
+  volatile float one = 1.0F;
+  volatile float three = 3.0F;
+  volatile float seven = 7.0F;
+  const float third = one / three;
+  const float seventh = one / seven;
+  return (std::uint64_t{bitsOf(third)} << 32U) | bitsOf(seventh);
+}
+
 // The bits hold in the default rounding mode; a caller that sets another gets
 // each operation rounded once in it, every time it asks. A machine whose
-// floating point has no other mode (soft float) refuses to set one, and that
-// row is skipped.
+// floating point has no other mode (soft float) refuses to set one, and one
+// that rounds to nearest whatever the mode (valgrind's) divides as it did
+// before: that row is skipped.
 TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   const struct {
     const char* name;
@@ -77,9 +89,14 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   };
   const StockInfoRequest request(nullptr, 4);
   const int before = std::fegetround();
+  const std::uint64_t toNearest = thirdAndSeventh();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     if (std::fesetround(c.mode) != 0) continue;
+    if (c.mode != FE_TONEAREST && thirdAndSeventh() == toNearest) {
+      std::fesetround(before);
+      continue;
+    }
     const float basicPrice = request.basicPrice();
     const float tax = request.tax();
     const float price = request.price();

@@ -5,11 +5,10 @@
 # CMakePresets.json includes it alone: for each preset that is not hidden, a
 # build preset, a test preset when it builds the tests or the fuzzer, and a
 # workflow preset that runs them, all named as the configure preset and titled
-# with its displayName; a test preset leaves out the tests that an earlier
-# build runs on the same inputs (below). It also writes the README's list of
-# CI builds, one line for each such preset under its family's title. A
-# configure preset is thus written once, and every other preset, and its line
-# in the README, derives from it.
+# with its displayName; a test preset runs every test its build registers. It
+# also writes the README's list of CI builds, one line for each such preset
+# under its family's title. A configure preset is thus written once, and every
+# other preset, and its line in the README, derives from it.
 #
 # It fails, and writes nothing, when a preset's inherits list hides a setting
 # (CMake takes each setting from the first preset in `inherits` that has it, so
@@ -163,64 +162,33 @@ function(resolve name)
   endforeach()
 endfunction()
 
-# `text` as a JSON string's contents.
-function(json_escape text out)
-  string(REPLACE "\\" "\\\\" text "${text}")
-  string(REPLACE "\"" "\\\"" text "${text}")
-  set(${out} "${text}" PARENT_SCOPE)
-endfunction()
-
-# Tests that read only part of a build's inputs carry a label that says which
-# part, and run once for each value it takes: in the first build CI makes with
-# that value (the README's test preset, then the others in order), while each
-# later build with the same value leaves them out through its test preset's
-# filter. Sets left_out_<name> to the labels preset `name` leaves out, after
-# resolving every preset, once.
-set(first_preset test)
-set(reads_tree "")
-set(reads_configure generator CMAKE_CXX_COMPILER CMAKE_CXX_COMPILER_TARGET toolchainFile)
-set(reads_compile-line ${reads_configure} CMAKE_CXX_FLAGS CMAKE_CXX_STANDARD
-                       CMAKE_INTERPROCEDURAL_OPTIMIZATION CMAKE_CROSSCOMPILING_EMULATOR)
-set(order ${names})
-if(first_preset IN_LIST order)
-  list(REMOVE_ITEM order ${first_preset})
-  list(PREPEND order ${first_preset})
-endif()
-foreach(name IN LISTS order)
+# Each configure preset's settings, as CMake resolves them.
+foreach(name IN LISTS names)
   resolve("${name}")
-  string(JSON hidden ERROR_VARIABLE missing GET "${preset_${name}}" hidden)
-  set(left_out_${name} "")
-  if(hidden OR NOT value_${name}_QUANDOR_BUILD_TESTS)
-    continue()
-  endif()
-  # `program`: every setting of the preset but the install folders and the
-  # build's folder.
-  set(reads_program ${keys})
-  list(FILTER reads_program EXCLUDE REGEX "^(CMAKE_INSTALL_.*|binaryDir)$")
-  list(SORT reads_program)
-  foreach(label IN ITEMS tree configure compile-line program)
-    set(inputs "")
-    foreach(input IN LISTS reads_${label})
-      string(REPLACE " Multi-Config" "" value "${value_${name}_${input}}")
-      string(APPEND inputs "${input}=${value}\n")
-    endforeach()
-    string(MD5 inputs "${inputs}")
-    if(DEFINED "runs_${label}_${inputs}")
-      list(APPEND left_out_${name} ${label})
-    else()
-      set("runs_${label}_${inputs}" "${name}")
-    endif()
-  endforeach()
 endforeach()
 
-set(build_presets "")
-set(test_presets "")
-set(workflow_presets "")
+# The document, written with string(JSON ... SET), which escapes what it
+# writes: a preset's name is plain (checked below), and a display name is
+# copied as its family writes it.
+set(content "{\"version\": 6, \"vendor\": {\"quandor\": \"Written by cmake -P cmake/presets/Workflows.cmake from the configure presets; do not edit.\"}, \"include\": [], \"buildPresets\": [], \"testPresets\": [], \"workflowPresets\": []}")
+set(i 0)
+foreach(file IN LISTS families)
+  file(RELATIVE_PATH file "${PRESETS_DIR}" "${file}")
+  string(JSON content SET "${content}" include ${i} "\"${file}\"")
+  math(EXPR i "${i} + 1")
+endforeach()
+
 set(readme_list "")
 set(listed_family "")
+set(build 0)
+set(test 0)
 foreach(name IN LISTS names)
   string(JSON hidden ERROR_VARIABLE missing GET "${preset_${name}}" hidden)
   if(hidden)
+    continue()
+  endif()
+  if(NOT name MATCHES "^[A-Za-z0-9_.+-]+$")
+    preset_error("preset \"${name}\" has a name other than letters, digits and _.+-")
     continue()
   endif()
   string(JSON title ERROR_VARIABLE missing GET "${preset_${name}}" displayName)
@@ -252,62 +220,45 @@ foreach(name IN LISTS names)
   endif()
   string(APPEND readme_list "- ${title} (`${name}`)\n")
 
-  json_escape("${title}" title)
-  set(configuration "")
+  set(named "{\"name\": \"${name}\", \"configurePreset\": \"${name}\"}")
   if("${value_${name}_generator}" MATCHES "Multi-Config")
-    set(configuration ", \"configuration\": \"Release\"")
+    string(JSON named SET "${named}" configuration "\"Release\"")
   endif()
-  set(steps "{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}")
-  list(APPEND build_presets
-       "    {\"name\": \"${name}\", \"configurePreset\": \"${name}\"${configuration}}")
+  string(JSON content SET "${content}" buildPresets ${build} "${named}")
+  set(steps "[{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}]")
   # As CMake reads the options: anything but a false constant turns one on.
-  # The fuzzer's build has tests of its own.
+  # The fuzzer's build has tests of its own. A test preset runs every test
+  # its build registers.
   set(tests "${value_${name}_QUANDOR_BUILD_TESTS}")
   set(fuzzers "${value_${name}_QUANDOR_BUILD_FUZZERS}")
   if(tests OR fuzzers)
-    set(filter "")
-    if(left_out_${name})
-      list(JOIN left_out_${name} "|" labels)
-      set(filter ", \"filter\": {\"exclude\": {\"label\": \"^(${labels})$\"}}")
-    endif()
-    list(APPEND test_presets
-         "    {\"name\": \"${name}\", \"inherits\": \"base\", \"configurePreset\": \"${name}\"${configuration}${filter}}")
-    string(APPEND steps ", {\"type\": \"test\", \"name\": \"${name}\"}")
+    string(JSON tested SET "${named}" inherits "\"base\"")
+    string(JSON content SET "${content}" testPresets ${test} "${tested}")
+    string(JSON steps SET "${steps}" 2 "{\"type\": \"test\", \"name\": \"${name}\"}")
+    math(EXPR test "${test} + 1")
   endif()
-  list(APPEND workflow_presets
-       "    {\"name\": \"${name}\", \"displayName\": \"${title}\", \"steps\": [${steps}]}")
+  # The workflow: the configure preset's name and display name, as written,
+  # and its steps.
+  set(workflow "${preset_${name}}")
+  string(JSON count LENGTH "${workflow}")
+  math(EXPR last "${count} - 1")
+  foreach(j RANGE ${last} 0 -1)
+    string(JSON member MEMBER "${workflow}" ${j})
+    if(NOT member MATCHES "^(name|displayName)$")
+      string(JSON workflow REMOVE "${workflow}" "${member}")
+    endif()
+  endforeach()
+  string(JSON workflow SET "${workflow}" steps "${steps}")
+  string(JSON content SET "${content}" workflowPresets ${build} "${workflow}")
+  math(EXPR build "${build} + 1")
 endforeach()
+string(APPEND content "\n")
 
 get_property(errors GLOBAL PROPERTY preset_errors)
 if(errors)
   list(JOIN errors "\n" errors)
   message(FATAL_ERROR "${errors}\nNothing was written.")
 endif()
-
-set(includes "")
-foreach(file IN LISTS families)
-  file(RELATIVE_PATH file "${PRESETS_DIR}" "${file}")
-  list(APPEND includes "\"${file}\"")
-endforeach()
-list(JOIN includes ", " includes)
-list(JOIN build_presets ",\n" build_presets)
-list(JOIN test_presets ",\n" test_presets)
-list(JOIN workflow_presets ",\n" workflow_presets)
-set(content "{
-  \"version\": 6,
-  \"vendor\": {\"quandor\": \"Written by cmake -P cmake/presets/Workflows.cmake from the configure presets; do not edit.\"},
-  \"include\": [${includes}],
-  \"buildPresets\": [
-${build_presets}
-  ],
-  \"testPresets\": [
-${test_presets}
-  ],
-  \"workflowPresets\": [
-${workflow_presets}
-  ]
-}
-")
 
 # The README with its list between the two markers, as `readme`.
 set(readme "")

@@ -3,11 +3,10 @@
 # The preset generator (cmake/presets/Workflows.cmake) on small planted
 # families, one case each: it gives a test step to a preset whose tests are on
 # in any spelling CMake reads as true, and none to one whose tests are off; it
-# escapes a display name; it leaves out of a build's test preset the tests
-# that another build runs on the same inputs; it refuses, writing nothing, an inherits list that
-# hides a setting, a missing toolchain file, and a cache variable in a form it
-# does not read; and its check (CHECK=ON) refuses a workflows.json or a README
-# list that is out of date.
+# escapes a display name; its test presets filter no test out; it refuses,
+# writing nothing, an inherits list that hides a setting, a missing toolchain
+# file, and a cache variable in a form it does not read; and its check
+# (CHECK=ON) refuses a workflows.json or a README list that is out of date.
 # Expects: GENERATOR_SCRIPT (Workflows.cmake), SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
@@ -88,44 +87,25 @@ if(NOT status EQUAL 0 OR NOT steps STREQUAL tested)
   message(FATAL_ERROR "QUANDOR_BUILD_FUZZERS ON gives the steps \"${steps}\":\n${out}")
 endif()
 
-# A test that reads part of a build's inputs runs once for each value of it:
-# the test preset first, though listed last; a later build with the same
-# inputs leaves it out, one with other flags keeps what reads them, and one
-# with other install folders alone keeps only what reads those.
+# Every test preset runs every test its build registers: it filters none out.
 generate("{\"name\": \"same\", \"displayName\": \"S\", \"inherits\": [\"on\"]},
-    {\"name\": \"flags\", \"displayName\": \"F\", \"inherits\": [\"on\"], \"cacheVariables\": {\"CMAKE_CXX_FLAGS\": \"-O1\"}},
-    {\"name\": \"folders\", \"displayName\": \"D\", \"inherits\": [\"on\"], \"cacheVariables\": {\"CMAKE_INSTALL_LIBDIR\": \"lib64\"}},
     {\"name\": \"test\", \"displayName\": \"T\", \"inherits\": [\"on\"]}")
-foreach(case IN ITEMS "same:^(tree|configure|compile-line|program)$" "flags:^(tree|configure)$"
-                     "folders:^(tree|configure|compile-line|program)$" "test:")
-  string(REGEX MATCH "^([^:]*):(.*)$" case "${case}")
-  set(preset "${CMAKE_MATCH_1}")
-  set(expected "${CMAKE_MATCH_2}")
-  string(JSON count LENGTH "${written}" testPresets)
-  math(EXPR last "${count} - 1")
-  set(left_out "none")
-  foreach(i RANGE ${last})
-    string(JSON found GET "${written}" testPresets ${i} name)
-    if(found STREQUAL preset)
-      string(JSON left_out ERROR_VARIABLE unfiltered GET "${written}" testPresets ${i}
-             filter exclude label)
-      if(unfiltered)
-        set(left_out "")
-      endif()
-    endif()
-  endforeach()
-  if(NOT status EQUAL 0 OR NOT left_out STREQUAL expected)
-    message(FATAL_ERROR "test preset ${preset} leaves out \"${left_out}\", not "
-                        "\"${expected}\":\n${out}\n${written}")
-  endif()
-endforeach()
+string(JSON count LENGTH "${written}" testPresets)
+string(JSON filter ERROR_VARIABLE unfiltered GET "${written}" testPresets 0 filter)
+if(NOT status EQUAL 0 OR NOT count EQUAL 2 OR NOT unfiltered)
+  message(FATAL_ERROR "a test preset filters its tests (${filter}):\n${out}\n${written}")
+endif()
 
-# A display name is written as JSON, and reads back as it was.
-set(title [=[C:\\ and \"quoted\"]=])
+# A display name is written as JSON, every character escaped that JSON asks
+# to be (a tab among them), and reads back as it was.
+set(title [=[C:\\ and \"quoted\"\tand tabbed]=])
 generate("{\"name\": \"p\", \"displayName\": \"${title}\", \"inherits\": [\"on\"]}")
 string(JSON read ERROR_VARIABLE invalid GET "${written}" workflowPresets 0 displayName)
-if(NOT status EQUAL 0 OR invalid OR NOT read STREQUAL [=[C:\ and "quoted"]=])
-  message(FATAL_ERROR "the display name reads back as \"${read}\" (${invalid}):\n${out}")
+string(FIND "${written}" "\t" raw_tab)
+if(NOT status EQUAL 0 OR invalid OR NOT raw_tab EQUAL -1
+   OR NOT read STREQUAL "C:\\ and \"quoted\"\tand tabbed")
+  message(FATAL_ERROR "the display name reads back as \"${read}\" (${invalid}), or is "
+                      "written with a raw tab:\n${out}\n${written}")
 endif()
 
 # What the generator refuses, and what it must say.
