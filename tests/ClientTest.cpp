@@ -265,8 +265,8 @@ TEST_F(ClientTest, RunLeavesAFailedWriteOnTheStream) {
 // is not failed for a locale it never made.
 bool commaLocaleRequired() {
   const char* const required = std::getenv("QUANDOR_REQUIRE_COMMA_LOCALE");
-  return required != nullptr && std::string(required) != "" &&
-         std::string(required) != "0";
+  const std::string value = required == nullptr ? "" : required;
+  return !value.empty() && value != "0";
 }
 
 // A program that makes a comma-decimal locale its own, the C locale with

@@ -221,8 +221,14 @@ foreach(name IN LISTS names)
   string(APPEND readme_list "- ${title} (`${name}`)\n")
 
   set(named "{\"name\": \"${name}\", \"configurePreset\": \"${name}\"}")
+  # A multi-config build is built and tested in its default configuration,
+  # Release unless the preset says otherwise.
   if("${value_${name}_generator}" MATCHES "Multi-Config")
-    string(JSON named SET "${named}" configuration "\"Release\"")
+    set(configuration "${value_${name}_CMAKE_DEFAULT_BUILD_TYPE}")
+    if(configuration STREQUAL "")
+      set(configuration Release)
+    endif()
+    string(JSON named SET "${named}" configuration "\"${configuration}\"")
   endif()
   string(JSON content SET "${content}" buildPresets ${build} "${named}")
   set(steps "[{\"type\": \"configure\", \"name\": \"${name}\"}, {\"type\": \"build\", \"name\": \"${name}\"}]")

@@ -11,7 +11,8 @@
 #   parent's own targets (package.subdirectory installs such a parent); a
 #   parent's add_compile_options that change the standard library's layout
 #   are seen, and handed to the library's users;
-# - reconfigured with other flags, what the library hands its users follows.
+# - reconfigured with other flags, what the library hands its users follows;
+# - memcheck and the benchmark, which would fail it, are refused together.
 # Each configure uses the build's own toolchain and compiler.
 # Reads the facts SOURCE_DIR, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
 # COMPILER, COMPILER_TARGET. Expects: SCRATCH.
@@ -84,6 +85,17 @@ expect(command " -O3 .*-DNDEBUG ")
 expect(command " -std=c\\+\\+17 ")
 expect(command " -Wconversion ")
 expect_not(command " -Werror ")
+
+# Memcheck and the benchmark are refused together, saying why.
+file(REMOVE_RECURSE "${SCRATCH}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
+                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+                        -DQUANDOR_CONTROLS=memcheck -DQUANDOR_BUILD_BENCHMARKS=ON
+                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+string(REGEX REPLACE "[ \t\r\n]+" " " log "${log}")
+if(status EQUAL 0 OR NOT log MATCHES "Google Benchmark leaves blocks still reachable at exit")
+  message(FATAL_ERROR "memcheck with the benchmark was not refused (exit ${status}): ${log}")
+endif()
 
 configure("${SOURCE_DIR}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_STANDARD=20
           -DCMAKE_CXX_EXTENSIONS=ON)
