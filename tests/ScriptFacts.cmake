@@ -4,8 +4,9 @@
 # the facts of the build, written once for each configuration into one file
 # that every script reads, named by its -D FACTS=..., with lists as lists.
 # What a folder adds (quandor_script_fact) is written with the rest, once
-# every folder is added (quandor_write_script_facts). A script says at its top
-# what it checks, and which facts and inputs it reads.
+# every folder is added (quandor_write_script_facts). Each fact is said where
+# it is made; a script says at its top what it checks, and after `Expects:`
+# what its test hands it besides.
 
 set(QUANDOR_SCRIPT_FACTS "${CMAKE_CURRENT_BINARY_DIR}/facts-$<CONFIG>.cmake")
 set(run_inputs -D "FACTS=${QUANDOR_SCRIPT_FACTS}")

@@ -21,8 +21,8 @@
 # Type ids are hashes of the types, so that a change renumbers nothing else,
 # and no line numbers are kept, so that an edit moves nothing: adding a
 # function adds its own lines.
-# Reads the facts SOURCE_DIR, LIBRARY. Expects: ABIDIFF or ABIDW, the
-# library's SONAME, SCRATCH; MUTATION or WRITE (optional).
+# Expects: ABIDIFF or ABIDW, the library's SONAME, SCRATCH; MUTATION or WRITE
+# (optional).
 include("${FACTS}")
 set(BASELINE "${SOURCE_DIR}/abi/libquandor.abi")
 file(REMOVE_RECURSE "${SCRATCH}")

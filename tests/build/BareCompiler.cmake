@@ -4,8 +4,7 @@
 # build system would build them: every unit of the library and the demo, the
 # sources' folder on the include path, no macro defined. The demo so built
 # prints its transcript.
-# Reads the facts SOURCE_DIR, COMPILE (the compiler and its flags),
-# EXE_SUFFIX, EMULATOR, CRLF. Expects: SCRATCH.
+# Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(compile ${COMPILE})

@@ -3,7 +3,6 @@
 # A call that drops the sheet collectInfo returns does not compile with
 # warnings as errors, since the sheet and its entries would be made for
 # nothing; the same call that keeps the sheet does.
-# Reads the facts SOURCE_DIR, COMPILE (the compiler and its flags).
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(compile ${COMPILE})

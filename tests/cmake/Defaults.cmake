@@ -14,8 +14,7 @@
 # - reconfigured with other flags, what the library hands its users follows;
 # - memcheck and the benchmark, which would fail it, are refused together.
 # Each configure uses the build's own toolchain and compiler.
-# Reads the facts SOURCE_DIR, GENERATOR, MAKE_PROGRAM, TOOLCHAIN_FILE,
-# COMPILER, COMPILER_TARGET. Expects: SCRATCH.
+# Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 # A multi-config generator has no one build type; its single-config twin has.

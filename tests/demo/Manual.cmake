@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The demo's manual page renders without a single warning, as a distribution's
 # checks render it, and names the project's version and the release's date.
-# Reads the facts MANUAL_PAGE, VERSION, RELEASE_DATE. Expects: GROFF.
+# Expects: GROFF.
 include("${FACTS}")
 set(PAGE "${MANUAL_PAGE}")
 set(DATE "${RELEASE_DATE}")

@@ -4,7 +4,6 @@
 # reads no arguments. Where its output cannot be written, it says so and
 # exits 1. Its run path, when it has one, holds no empty entry,
 # which would make the loader search the working directory.
-# Reads the facts DEMO, EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 expect_output("${DEMO}" "${expected_demo}")

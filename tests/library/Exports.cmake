@@ -10,10 +10,8 @@
 # or build type.
 # An ELF library's dynamic symbols are read with nm; a DLL's exports, from
 # its export table, with objdump and c++filt, in nm's form.
-# Reads the facts LIBRARY, SOVERSION, NAMESPACE (the inline namespace the build
-# reads from Quandor/Export.h). Expects: NM (ELF) or OBJDUMP and CXXFILT
-# (a DLL); PLANT (optional: a line of `nm -D -C` output added to the
-# library's, for the check's own control).
+# Expects: NM (ELF) or OBJDUMP and CXXFILT (a DLL); PLANT (optional: a line of
+# `nm -D -C` output added to the library's, for the check's own control).
 include("${FACTS}")
 if(DEFINED OBJDUMP)
   execute_process(COMMAND "${OBJDUMP}" -p "${LIBRARY}"

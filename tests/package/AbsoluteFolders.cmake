@@ -8,9 +8,7 @@
 # path leads to the library), and a program compiled with what the installed
 # pkg-config file gives builds and runs (its folders are the ones given, not
 # appended to the prefix).
-# Reads the facts SOURCE_DIR, SETUP, BUILD_TYPE, EXE_SUFFIX, EMULATOR, CRLF,
-# VERSION, PACKAGE_VERSION, CONSUMER_COMPILE. Expects: SCRATCH, PKG_CONFIG
-# (optional).
+# Expects: SCRATCH, PKG_CONFIG (optional).
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 # CMake refuses an installed include folder inside the source tree, where

@@ -7,11 +7,7 @@
 # files whole and holds the program's shared library, and nothing else of
 # Quandor's unless it asks with QUANDOR_INSTALL=ON, which puts Quandor's
 # documents in a folder of their own; the installed program runs.
-# Reads the facts SOURCE_DIR, SETUP (the consumer's CMake options, the
-# generator among them), BUILD_TYPE, EXE_SUFFIX, EMULATOR, CRLF, VERSION,
-# SHARED (whether the library is shared), PACKAGE_PREFIXES (the install's
-# prefix, then any more the consumer is given). Expects: ROUTE (installed or
-# subdirectory), SCRATCH.
+# Expects: ROUTE (installed or subdirectory), SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(setup ${SETUP})

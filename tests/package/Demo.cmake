@@ -3,8 +3,6 @@
 # The installed demo prints its transcript and has its manual page; a shared
 # build's demo loads the installed library, not the build tree's. A build
 # without the demo installs no program.
-# Reads the facts PREFIX, BINDIR and MANDIR (the install's folders, under the
-# prefix), DEMO (set when the demo is built), EXE_SUFFIX, EMULATOR, CRLF.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 if(NOT DEMO)

@@ -3,8 +3,6 @@
 # The installed headers are the public ones, those directly in src/Quandor/,
 # and none of the library's own; the licence and the changelog are installed
 # in the package's own documents folder.
-# Reads the facts PREFIX, SOURCE_DIR, INCLUDEDIR and DOCDIR (the install's
-# folders, under the prefix).
 include("${FACTS}")
 file(GLOB public RELATIVE "${SOURCE_DIR}/src/Quandor" "${SOURCE_DIR}/src/Quandor/*.h")
 set(headers "${PREFIX}/${INCLUDEDIR}/Quandor")

@@ -3,7 +3,6 @@
 # Installs the build into a scratch prefix and then moves the prefix, so that
 # the tests that use it find only what is relative to it. The fixture the
 # package tests require.
-# Reads the facts BUILD_DIR, BUILD_TYPE, PREFIX.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${PREFIX}" "${PREFIX}.staged")

@@ -4,9 +4,7 @@
 # METHOD (pkg-config or cmake), as Meson's log must say, and run. The
 # consumer's compiler is this build's; it names no standard library, which the
 # package gives.
-# Reads the facts PACKAGE_PREFIXES (the prefixes CMake is given), PC_DIR (the
-# installed pkg-config folder), COMPILER, VERSION, EMULATOR, CRLF. Expects:
-# MESON, METHOD, SCRATCH.
+# Expects: MESON, METHOD, SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${SCRATCH}")

@@ -7,9 +7,7 @@
 # folder whose name holds a space, the line through eval, which undoes the
 # escapes pkg-config writes. A run path finds a shared library; a static one
 # leaves it unused. pkg-config gives the package's version.
-# Reads the facts PREFIX, PC_DIR (the installed pkg-config folder, under it),
-# CONSUMER_COMPILE (the compiler and its flags), EXE_SUFFIX, EMULATOR, CRLF,
-# VERSION. Expects: PKG_CONFIG, SCRATCH.
+# Expects: PKG_CONFIG, SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 unset(ENV{PKG_CONFIG_PATH})

@@ -7,10 +7,7 @@
 # The same program, compiled as the library's users are (the first variant),
 # builds and runs, so each failure is the mismatch's alone. The package's files
 # are not used: they would hand over the library's own standard library.
-# Reads the facts PREFIX, INCLUDEDIR and LIBDIR (the headers' and the
-# library's folders under it), VARIANTS (their count) and, for each variant N
-# from 0, VARIANT_N_NAMESPACE (the namespace its compiler makes of Export.h),
-# VARIANT_N_COMPILER and VARIANT_N_FLAGS; VERSION, CRLF. Expects: SCRATCH.
+# Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(line -std=c++17 "-I${PREFIX}/${INCLUDEDIR}" "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp"

@@ -6,8 +6,7 @@
 # EXACT (CMake compares 0.1 with 0.1.0), and a component it does not have. The
 # accepted requests show that a refusal comes from the package, not from a
 # probe that cannot find it. It is found under either spelling of its name.
-# Reads the facts PACKAGE_DIR (the installed package's folder), PACKAGE_VERSION,
-# GENERATOR, MAKE_PROGRAM. Expects: SCRATCH.
+# Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 set(VERSION "${PACKAGE_VERSION}")
