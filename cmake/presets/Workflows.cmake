@@ -42,12 +42,23 @@ function(preset_error)
   set_property(GLOBAL APPEND PROPERTY preset_errors "${text}")
 endfunction()
 
-# The families, in the order of their file names; each one's configure presets
-# in order. Sets `names` to them all, preset_<name> to each one's JSON and
-# family_<name> to its family's title.
-file(GLOB families LIST_DIRECTORIES false "${PRESETS_DIR}/*.json")
-list(REMOVE_ITEM families "${output}")
-list(SORT families)
+# The families, in the order their titles give (vendor.quandor.order, 1 where
+# none is given; `cmake --list-presets` lists them so), then of their file
+# names; each one's configure presets in order. Sets `names` to them all,
+# preset_<name> to each one's JSON and family_<name> to its family's title.
+file(GLOB files LIST_DIRECTORIES false "${PRESETS_DIR}/*.json")
+list(REMOVE_ITEM files "${output}")
+set(ranked "")
+foreach(file IN LISTS files)
+  file(READ "${file}" json)
+  string(JSON order ERROR_VARIABLE missing GET "${json}" vendor quandor order)
+  if(missing)
+    set(order 1)
+  endif()
+  list(APPEND ranked "${order}|${file}")
+endforeach()
+list(SORT ranked COMPARE NATURAL)
+list(TRANSFORM ranked REPLACE "^[^|]*[|]" "" OUTPUT_VARIABLE families)
 set(names "")
 foreach(file IN LISTS families)
   file(READ "${file}" json)

@@ -12,7 +12,8 @@
 #   parent's add_compile_options that change the standard library's layout
 #   are seen, and handed to the library's users;
 # - reconfigured with other flags, what the library hands its users follows;
-# - memcheck and the benchmark, which would fail it, are refused together.
+# - memcheck and the benchmark, which would fail it, are refused together, and
+#   a compiler that is not installed is named with its Debian package.
 # Each configure uses the build's own toolchain and compiler.
 # Expects: SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
@@ -84,6 +85,22 @@ expect(command " -O3 .*-DNDEBUG ")
 expect(command " -std=c\\+\\+17 ")
 expect(command " -Wconversion ")
 expect_not(command " -Werror ")
+
+# A compiler that is not installed is named, with its Debian package.
+foreach(case IN ITEMS "clang++-99|clang-99" "g++-99|g++-99" "nosuch-linux-gnu-g++|g++-nosuch-linux-gnu")
+  string(REPLACE "|" ";" case "${case}")
+  list(GET case 0 compiler)
+  list(GET case 1 package)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
+                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${compiler}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  string(REGEX REPLACE "[ \t\r\n]+" " " log "${log}")
+  string(FIND "${log}" "The C++ compiler ${compiler} is not installed (Debian: ${package})" at)
+  if(status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "a missing ${compiler} was not named with ${package} (exit ${status}): ${log}")
+  endif()
+endforeach()
 
 # Memcheck and the benchmark are refused together, saying why.
 file(REMOVE_RECURSE "${SCRATCH}")
