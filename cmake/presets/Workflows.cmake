@@ -6,9 +6,11 @@
 # build preset, a test preset when it builds the tests or the fuzzer, and a
 # workflow preset that runs them, all named as the configure preset and titled
 # with its displayName; a test preset runs every test its build registers. It
-# also writes the README's list of CI builds, one line for each such preset
-# under its family's title. A configure preset is thus written once, and every
-# other preset, and its line in the README, derives from it.
+# also writes the list of CI builds in CONTRIBUTING.md, one line for each such
+# preset under its family's title, and the list of machines they are built for
+# in the README (a preset's vendor.quandor.machine, x86-64 Linux where it names
+# none). A configure preset is thus written once, and every other preset, and
+# its lines in the two pages, derive from it.
 #
 # It fails, and writes nothing, when a preset's inherits list hides a setting
 # (CMake takes each setting from the first preset in `inherits` that has it, so
@@ -18,9 +20,10 @@
 # when a cache variable is in a form it does not read.
 #
 # With -D CHECK=ON it writes nothing, and fails unless workflows.json and the
-# README's list are what it would write.
+# two lists are what it would write.
 # Usage: cmake [-D CHECK=ON] -P cmake/presets/Workflows.cmake
-# PRESETS_DIR, SOURCE_DIR and README may be given to run it on other files.
+# PRESETS_DIR, SOURCE_DIR, README and BUILDS_FILE may be given to run it on
+# other files.
 
 cmake_minimum_required(VERSION 3.20)
 if(NOT DEFINED PRESETS_DIR)
@@ -32,9 +35,18 @@ endif()
 if(NOT DEFINED README)
   set(README "${SOURCE_DIR}/README.md")
 endif()
+if(NOT DEFINED BUILDS_FILE)
+  set(BUILDS_FILE "${SOURCE_DIR}/CONTRIBUTING.md")
+endif()
 set(output "${PRESETS_DIR}/workflows.json")
-set(readme_begin "<!-- The CI builds, written by cmake -P cmake/presets/Workflows.cmake -->\n")
-set(readme_end "<!-- End of the CI builds -->\n")
+set(builds_file "${BUILDS_FILE}")
+set(builds_what "CI builds")
+set(builds_begin "<!-- The CI builds, written by cmake -P cmake/presets/Workflows.cmake -->\n")
+set(builds_end "<!-- End of the CI builds -->\n")
+set(machines_file "${README}")
+set(machines_what "machines")
+set(machines_begin "<!-- The machines CI builds for, written by cmake -P cmake/presets/Workflows.cmake -->\n")
+set(machines_end "<!-- End of the machines -->\n")
 
 set_property(GLOBAL PROPERTY preset_errors "")
 function(preset_error)
@@ -189,7 +201,8 @@ foreach(file IN LISTS families)
   math(EXPR i "${i} + 1")
 endforeach()
 
-set(readme_list "")
+set(builds_text "")
+set(machines "")
 set(listed_family "")
 set(build 0)
 set(test 0)
@@ -226,10 +239,17 @@ foreach(name IN LISTS names)
   if(NOT DEFINED "title_${family}")
     preset_error("${family} shows preset ${name} but has no title (vendor.quandor.title)")
   elseif(NOT family STREQUAL listed_family)
-    string(APPEND readme_list "\n${title_${family}}:\n\n")
+    string(APPEND builds_text "\n${title_${family}}:\n\n")
     set(listed_family "${family}")
   endif()
-  string(APPEND readme_list "- ${title} (`${name}`)\n")
+  string(APPEND builds_text "- ${title} (`${name}`)\n")
+  string(JSON machine ERROR_VARIABLE native GET "${preset_${name}}" vendor quandor machine)
+  if(native)
+    set(machine "x86-64 Linux")
+  endif()
+  if(NOT machine IN_LIST machines)
+    list(APPEND machines "${machine}")
+  endif()
 
   set(named "{\"name\": \"${name}\", \"configurePreset\": \"${name}\"}")
   # A multi-config build is built and tested in its default configuration,
@@ -270,6 +290,9 @@ foreach(name IN LISTS names)
   math(EXPR build "${build} + 1")
 endforeach()
 string(APPEND content "\n")
+string(APPEND builds_text "\n")
+list(JOIN machines ", " machines_text)
+set(machines_text "${machines_text}.\n")
 
 get_property(errors GLOBAL PROPERTY preset_errors)
 if(errors)
@@ -277,37 +300,59 @@ if(errors)
   message(FATAL_ERROR "${errors}\nNothing was written.")
 endif()
 
-# The README with its list between the two markers, as `readme`.
-set(readme "")
-if(EXISTS "${README}")
-  file(READ "${README}" readme_now)
-  string(FIND "${readme_now}" "${readme_begin}" begin)
-  string(FIND "${readme_now}" "${readme_end}" end)
-  if(begin EQUAL -1 OR end LESS begin)
-    message(FATAL_ERROR "${README} has no list of CI builds between the lines\n"
-                        "${readme_begin}${readme_end}")
+# The files with their lists between their markers: the list of CI builds in
+# BUILDS_FILE, the machines in README. A file that is not there is left
+# alone. Sets `changed` to the files whose text is not what it would be, and
+# text_<n> to the n-th file's new text.
+set(changed "")
+set(targets "")
+set(n 0)
+foreach(list IN ITEMS builds machines)
+  set(file "${${list}_file}")
+  if(NOT EXISTS "${file}")
+    continue()
   endif()
-  string(LENGTH "${readme_begin}" length)
+  list(FIND targets "${file}" at)
+  if(at EQUAL -1)
+    list(APPEND targets "${file}")
+    file(READ "${file}" text_${n})
+    set(now_${n} "${text_${n}}")
+    set(at ${n})
+    math(EXPR n "${n} + 1")
+  endif()
+  set(text "${text_${at}}")
+  string(FIND "${text}" "${${list}_begin}" begin)
+  string(FIND "${text}" "${${list}_end}" end)
+  if(begin EQUAL -1 OR end LESS begin)
+    message(FATAL_ERROR "${file} has no list of ${${list}_what} between the lines\n"
+                        "${${list}_begin}${${list}_end}")
+  endif()
+  string(LENGTH "${${list}_begin}" length)
   math(EXPR after_begin "${begin} + ${length}")
-  string(SUBSTRING "${readme_now}" 0 ${after_begin} head)
-  string(SUBSTRING "${readme_now}" ${end} -1 tail)
-  set(readme "${head}${readme_list}\n${tail}")
-endif()
+  string(SUBSTRING "${text}" 0 ${after_begin} head)
+  string(SUBSTRING "${text}" ${end} -1 tail)
+  set(text_${at} "${head}${${list}_text}${tail}")
+  if(NOT text_${at} STREQUAL now_${at})
+    list(APPEND changed "${file}'s list of ${${list}_what}")
+  endif()
+endforeach()
 
 if(CHECK)
   file(READ "${output}" current)
   if(NOT current STREQUAL content)
     message(FATAL_ERROR "${output} is out of date: run cmake -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
-  if(NOT readme STREQUAL "" AND NOT readme STREQUAL readme_now)
-    message(FATAL_ERROR "${README}'s list of CI builds is out of date: "
-                        "run cmake -P ${CMAKE_CURRENT_LIST_FILE}")
+  if(changed)
+    list(GET changed 0 stale)
+    message(FATAL_ERROR "${stale} is out of date: run cmake -P ${CMAKE_CURRENT_LIST_FILE}")
   endif()
-  message(STATUS "workflows.json and the README's list are up to date; no inherits "
-                 "list hides a setting; every toolchain file exists")
+  message(STATUS "workflows.json and the lists of CI builds and machines are up to date; "
+                 "no inherits list hides a setting; every toolchain file exists")
 else()
   file(WRITE "${output}" "${content}")
-  if(NOT readme STREQUAL "")
-    file(WRITE "${README}" "${readme}")
-  endif()
+  set(i 0)
+  foreach(file IN LISTS targets)
+    file(WRITE "${file}" "${text_${i}}")
+    math(EXPR i "${i} + 1")
+  endforeach()
 endif()

@@ -132,7 +132,7 @@ endforeach()
 function(check expect_refusal)
   execute_process(COMMAND "${CMAKE_COMMAND}" -D CHECK=ON -D "PRESETS_DIR=${SCRATCH}"
                           -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/README.md"
-                          -P "${GENERATOR_SCRIPT}"
+                          -D "BUILDS_FILE=${SCRATCH}/README.md" -P "${GENERATOR_SCRIPT}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   string(REGEX REPLACE "[ \t\r\n]+" " " said "${output}")
   if(expect_refusal STREQUAL "")
@@ -145,15 +145,22 @@ function(check expect_refusal)
   endif()
 endfunction()
 set(markers "<!-- The CI builds, written by cmake -P cmake/presets/Workflows.cmake -->\n"
-            "<!-- End of the CI builds -->\n")
+            "<!-- End of the CI builds -->\n"
+            "<!-- The machines CI builds for, written by cmake -P cmake/presets/Workflows.cmake -->\n"
+            "<!-- End of the machines -->\n")
 string(JOIN "" markers ${markers})
 foreach(stale IN ITEMS workflows.json README.md)
   generate("{\"name\": \"p\", \"displayName\": \"P\", \"inherits\": [\"on\"]}")
   file(WRITE "${SCRATCH}/README.md" "${markers}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -D "PRESETS_DIR=${SCRATCH}"
                           -D "SOURCE_DIR=${SCRATCH}" -D "README=${SCRATCH}/README.md"
-                          -P "${GENERATOR_SCRIPT}" RESULT_VARIABLE result)
+                          -D "BUILDS_FILE=${SCRATCH}/README.md" -P "${GENERATOR_SCRIPT}"
+                  RESULT_VARIABLE result)
   check("")
+  file(READ "${SCRATCH}/README.md" readme)
+  if(NOT readme MATCHES "machines CI builds for[^\n]*-->\nx86-64 Linux\\.\n<!-- End")
+    message(FATAL_ERROR "the README's list of machines is not the presets' one:\n${readme}")
+  endif()
   file(READ "${SCRATCH}/${stale}" kept)
   file(READ "${SCRATCH}/family.json" family)
   string(REPLACE "\"displayName\": \"P\"" "\"displayName\": \"P, renamed\"" family "${family}")
