@@ -86,32 +86,31 @@ expect(command " -std=c\\+\\+17 ")
 expect(command " -Wconversion ")
 expect_not(command " -Werror ")
 
-# A compiler that is not installed is named, with its Debian package.
+# Fails unless a configure of the project with the options given is refused,
+# saying `refusal`.
+function(expect_refused refusal)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
+                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${ARGN}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  string(REGEX REPLACE "[ \t\r\n]+" " " log "${log}")
+  string(FIND "${log}" "${refusal}" at)
+  if(status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "not refused with \"${refusal}\" (exit ${status}): ${ARGN}\n${log}")
+  endif()
+endfunction()
+
+# A compiler that is not installed is named, with its Debian package; and
+# memcheck and the benchmark are refused together, saying why.
 foreach(case IN ITEMS "clang++-99|clang-99" "g++-99|g++-99" "nosuch-linux-gnu-g++|g++-nosuch-linux-gnu")
   string(REPLACE "|" ";" case "${case}")
   list(GET case 0 compiler)
   list(GET case 1 package)
-  file(REMOVE_RECURSE "${SCRATCH}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
-                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${compiler}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-  string(REGEX REPLACE "[ \t\r\n]+" " " log "${log}")
-  string(FIND "${log}" "The C++ compiler ${compiler} is not installed (Debian: ${package})" at)
-  if(status EQUAL 0 OR at EQUAL -1)
-    message(FATAL_ERROR "a missing ${compiler} was not named with ${package} (exit ${status}): ${log}")
-  endif()
+  expect_refused("The C++ compiler ${compiler} is not installed (Debian: ${package})"
+                 "-DCMAKE_CXX_COMPILER=${compiler}")
 endforeach()
-
-# Memcheck and the benchmark are refused together, saying why.
-file(REMOVE_RECURSE "${SCRATCH}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}" -G "${GENERATOR}"
-                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
-                        -DQUANDOR_CONTROLS=memcheck -DQUANDOR_BUILD_BENCHMARKS=ON
-                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
-string(REGEX REPLACE "[ \t\r\n]+" " " log "${log}")
-if(status EQUAL 0 OR NOT log MATCHES "Google Benchmark leaves blocks still reachable at exit")
-  message(FATAL_ERROR "memcheck with the benchmark was not refused (exit ${status}): ${log}")
-endif()
+expect_refused("Google Benchmark leaves blocks still reachable at exit" ${setup}
+               -DQUANDOR_CONTROLS=memcheck -DQUANDOR_BUILD_BENCHMARKS=ON)
 
 configure("${SOURCE_DIR}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_STANDARD=20
           -DCMAKE_CXX_EXTENSIONS=ON)

@@ -49,6 +49,9 @@ endif()
 execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${TEST_DIR}" -C "${CONFIG}"
                         --show-only=json-v1
                 OUTPUT_VARIABLE json RESULT_VARIABLE listed)
+if(NOT listed EQUAL 0)
+  message(FATAL_ERROR "ctest could not list the tests of ${TEST_DIR}")
+endif()
 set(programs ${PROGRAM})
 string(JSON count LENGTH "${json}" tests)
 if(count GREATER 0)
