@@ -5,7 +5,8 @@
 # run that same command on a planted fault and seen it refused, failing and
 # saying why; a gate without a control fails. Sourced by the steps in .ci/.
 #   gate_control GATE REFUSAL COMMAND...   the command must fail, saying REFUSAL
-#   gate GATE COMMAND...                   the command must pass
+#   gate GATE COMMAND...                   the command must pass; a failing
+#                                          one ends the script, failing
 
 gates_controlled=" "
 
@@ -28,6 +29,12 @@ gate() {
     echo "$gate: no control of this gate was refused before it ran, so it proves nothing" >&2
     exit 1
   fi
-  "$@"
+  # The verdict is the command's own status, whatever the caller's set -e.
+  local status=0
+  "$@" || status=$?
+  if ((status != 0)); then
+    echo "$gate: FAILED (exit $status): $*" >&2
+    exit 1
+  fi
   echo "$gate: passed"
 }

@@ -14,17 +14,12 @@ function(quandor_bracketed out)
 endfunction()
 
 # A check's control, `name`: the command after `refusal` runs the check on a
-# planted fault, and must fail (exit other than 0) saying `refusal`. The
-# command is written to a file for each configuration, with its generator
-# expressions evaluated, as a list the control reads whole.
+# planted fault, and must fail (exit other than 0) saying `refusal`.
 function(quandor_control name refusal)
-  quandor_bracketed(check ${ARGN})
-  set(check_file "${CMAKE_CURRENT_BINARY_DIR}/${name}-$<CONFIG>.cmake")
-  file(GENERATE OUTPUT "${check_file}" CONTENT "set(CHECK${check})\n")
   add_test(NAME ${name}
-           COMMAND ${CMAKE_COMMAND} -D "REFUSAL=${refusal}" -D "CHECK_FILE=${check_file}"
-                   -P "${PROJECT_SOURCE_DIR}/tests/support/ControlTest.cmake")
-  set_tests_properties(${name} PROPERTIES LABELS control)
+           COMMAND ${CMAKE_COMMAND} -D "REFUSAL=${refusal}"
+                   -P "${PROJECT_SOURCE_DIR}/tests/support/ControlTest.cmake" -- ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS ${QUANDOR_LABEL_CONTROL})
 endfunction()
 
 # The gates a build proves (memcheck, the sanitizers, the fuzzer, the linters)
@@ -45,7 +40,7 @@ function(quandor_gate_control gate name)
   else()
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_REPORT}"
-                                            LABELS control)
+                                            LABELS ${QUANDOR_LABEL_CONTROL})
   endif()
 endfunction()
 

@@ -17,7 +17,7 @@
 # check must refuse.
 #
 # With WRITE=ON, the baseline is rewritten from the library, in the commit
-# that changes the ABI: cmake --build --preset abi --target abi-baseline.
+# that changes the ABI: cmake --build --preset abi-baseline.
 # Type ids are hashes of the types, so that a change renumbers nothing else,
 # and no line numbers are kept, so that an edit moves nothing: adding a
 # function adds its own lines.
@@ -53,7 +53,7 @@ if(WRITE)
   return()
 endif()
 
-set(rewrite "cmake --preset abi && cmake --build --preset abi --target abi-baseline")
+set(rewrite "cmake --preset abi && cmake --build --preset abi-baseline")
 # A release renames the library, so its baseline is the last release's until
 # the release commit rewrites it: every check against it is then moot.
 file(STRINGS "${BASELINE}" corpus LIMIT_COUNT 1 REGEX "<abi-corpus ")

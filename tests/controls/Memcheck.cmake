@@ -9,8 +9,9 @@
 # Its controls are this same script on a folder holding one test of a program
 # with a planted fault, which it must refuse with valgrind's report.
 # Expects: TEST_DIR, CONFIG, VALGRIND, OPTIONS (valgrind's options, joined by
-# spaces), JOBS; PROGRAM (optional).
-set(exclude "^(script|control|gate)$")
+# spaces), JOBS, PASSED_OVER (the labels of the tests it leaves out, joined by |);
+# PROGRAM (optional).
+set(exclude "^(${PASSED_OVER})$")
 # A run makes a new tag, named for the minute, unless a tag is there: the last
 # run's goes first, so that its report is not read for this one's.
 set(tag_file "${TEST_DIR}/Testing/TAG")

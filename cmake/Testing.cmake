@@ -1,0 +1,50 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
+# What the build sets for its own tests, so that a plain `ctest` in its folder,
+# or in any folder of it, runs them as CI does, with no preset and no
+# environment of its own: the sanitizers' options, and, in a multi-config
+# build, the default configuration when ctest is given none. Both are in one
+# file that ctest reads first in every folder that has tests, and that sets
+# ctest's own environment, which every test inherits.
+
+# The sanitizers' options: a leak is an error, and the first report ends the
+# program with a failing status.
+set(QUANDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
+    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" "TSAN_OPTIONS=halt_on_error=1")
+
+# The labels of the tests that are not themselves a test program of the
+# build's: a script, a check's control, and a gate, which runs the others.
+# Memcheck passes over them.
+set(QUANDOR_LABEL_SCRIPT script)
+set(QUANDOR_LABEL_CONTROL control)
+set(QUANDOR_LABEL_GATE gate)
+
+# Writes the file, and has ctest read it first in `dir` and every folder
+# below it.
+function(quandor_finish_tests dir)
+  set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
+  if(dir STREQUAL PROJECT_SOURCE_DIR)
+    set(content "")
+    foreach(variable IN LISTS QUANDOR_TEST_ENVIRONMENT)
+      string(REGEX MATCH "^([^=]+)=(.*)$" _ "${variable}")
+      string(APPEND content "set(ENV{${CMAKE_MATCH_1}} [==[${CMAKE_MATCH_2}]==])\n")
+    endforeach()
+    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+    if(multi_config)
+      set(default "${CMAKE_DEFAULT_BUILD_TYPE}")
+      if(default STREQUAL "")
+        list(GET CMAKE_CONFIGURATION_TYPES 0 default)
+      endif()
+      string(APPEND content "if(NOT CTEST_CONFIGURATION_TYPE)\n"
+                            "  set(CTEST_CONFIGURATION_TYPE ${default})\n"
+                            "endif()\n")
+    endif()
+    file(WRITE "${file}" "${content}")
+  endif()
+  get_property(includes DIRECTORY "${dir}" PROPERTY TEST_INCLUDE_FILES)
+  set_property(DIRECTORY "${dir}" PROPERTY TEST_INCLUDE_FILES "${file}" ${includes})
+  get_property(folders DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(folder IN LISTS folders)
+    quandor_finish_tests("${folder}")
+  endforeach()
+endfunction()

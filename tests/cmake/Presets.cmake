@@ -1,0 +1,187 @@
+# SPDX-FileCopyrightText: 2026 The Quandor authors
+# SPDX-License-Identifier: MIT
+# The lint of the hand-written presets of SOURCE_DIR, read as CMake reads
+# them: every configure preset shown (`cmake --list-presets`) has a plain name
+# and a display name, and its toolchain file, if any, exists; no inherits list
+# hides a setting (CMake takes each setting from the first preset listed that
+# has it, so a later one's other value never applies: a preset that means to
+# change a setting sets it itself); and the README's list of machines is the
+# presets' (a preset's vendor.quandor.machine, x86-64 Linux where it names
+# none). What each preset resolves to is CMake's own `--preset NAME -N`, on a
+# copy of the presets that shows each one, hidden or not, through a preset
+# that inherits it alone.
+# Expects: SOURCE_DIR, SCRATCH.
+cmake_minimum_required(VERSION 3.25)
+set_property(GLOBAL PROPERTY lint_errors "")
+function(lint_error)
+  string(JOIN "" text ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY lint_errors "${text}")
+endfunction()
+
+# Sets `out` to `cmake` run with the arguments after it in `dir`, failing
+# with its output when it fails.
+function(cmake_in dir out)
+  execute_process(COMMAND "${CMAKE_COMMAND}" ${ARGN} WORKING_DIRECTORY "${dir}"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    list(JOIN ARGN " " shown)
+    message(FATAL_ERROR "cmake ${shown} failed in ${dir}:\n${output}")
+  endif()
+  set(${out} "${output}" PARENT_SCOPE)
+endfunction()
+
+# The settings that `cmake --preset probe -N` prints: sets `keys`, and
+# value_<key> for each.
+function(resolved dir preset prefix)
+  cmake_in("${dir}" output --preset "${preset}" -N)
+  string(REGEX MATCHALL "\n  [A-Za-z0-9_]+(:[A-Z]+)?=\"[^\n]*\"" lines "${output}")
+  set(keys "")
+  foreach(line IN LISTS lines)
+    string(REGEX MATCH "^\n  ([A-Za-z0-9_]+)(:[A-Z]+)?=\"(.*)\"$" _ "${line}")
+    list(APPEND keys "${CMAKE_MATCH_1}")
+    set("${prefix}_${CMAKE_MATCH_1}" "${CMAKE_MATCH_3}" PARENT_SCOPE)
+  endforeach()
+  set(${prefix}_keys "${keys}" PARENT_SCOPE)
+endfunction()
+
+# The configure presets shown, with their display names.
+cmake_in("${SOURCE_DIR}" listed --list-presets=configure)
+string(REGEX MATCHALL "\n  \"[^\"]*\"[^\n]*" lines "${listed}")
+set(shown "")
+foreach(line IN LISTS lines)
+  string(REGEX MATCH "^\n  \"([^\"]*)\" *(- (.*))?$" _ "${line}")
+  set(name "${CMAKE_MATCH_1}")
+  set(title "${CMAKE_MATCH_3}")
+  list(APPEND shown "${name}")
+  if(NOT name MATCHES "^[A-Za-z0-9_.+-]+$")
+    lint_error("preset \"${name}\" has a name other than letters, digits and _.+-")
+  elseif(title STREQUAL "")
+    lint_error("preset ${name} has no displayName")
+  endif()
+endforeach()
+if(shown STREQUAL "")
+  message(FATAL_ERROR "${SOURCE_DIR} shows no configure preset:\n${listed}")
+endif()
+
+# Every configure preset of the files CMakePresets.json includes, as JSON:
+# preset_<name>, and `all` their names.
+file(READ "${SOURCE_DIR}/CMakePresets.json" top)
+string(JSON count LENGTH "${top}" include)
+math(EXPR last "${count} - 1")
+set(all "")
+set(includes "")
+foreach(i RANGE ${last})
+  string(JSON file GET "${top}" include ${i})
+  list(APPEND includes "\"${SOURCE_DIR}/${file}\"")
+  file(READ "${SOURCE_DIR}/${file}" json)
+  string(JSON presets ERROR_VARIABLE none GET "${json}" configurePresets)
+  if(none)
+    continue()
+  endif()
+  string(JSON n LENGTH "${presets}")
+  math(EXPR last_preset "${n} - 1")
+  foreach(j RANGE ${last_preset})
+    string(JSON preset GET "${presets}" ${j})
+    string(JSON name GET "${preset}" name)
+    list(APPEND all "${name}")
+    set("preset_${name}" "${preset}")
+  endforeach()
+endforeach()
+
+# A copy that shows each preset through one that inherits it alone.
+file(REMOVE_RECURSE "${SCRATCH}")
+file(MAKE_DIRECTORY "${SCRATCH}")
+list(JOIN includes ", " includes)
+set(probes "")
+foreach(name IN LISTS all)
+  list(APPEND probes "{\"name\": \"probe.${name}\", \"inherits\": [\"${name}\"]}")
+endforeach()
+list(JOIN probes ",\n" probes)
+file(WRITE "${SCRATCH}/CMakePresets.json"
+     "{\"version\": 6, \"include\": [${includes}],\n\"configurePresets\": [${probes}]}\n")
+
+foreach(name IN LISTS all)
+  resolved("${SCRATCH}" "probe.${name}" "${name}")
+endforeach()
+
+foreach(name IN LISTS all)
+  set(preset "${preset_${name}}")
+  set(own "")
+  string(JSON cache ERROR_VARIABLE none GET "${preset}" cacheVariables)
+  if(NOT none)
+    string(JSON n LENGTH "${cache}")
+    if(n GREATER 0)
+      math(EXPR last_key "${n} - 1")
+      foreach(k RANGE ${last_key})
+        string(JSON key MEMBER "${cache}" ${k})
+        list(APPEND own "${key}")
+      endforeach()
+    endif()
+  endif()
+  string(JSON type ERROR_VARIABLE none TYPE "${preset}" inherits)
+  set(parents "")
+  if(type STREQUAL "STRING")
+    string(JSON parents GET "${preset}" inherits)
+  elseif(type STREQUAL "ARRAY")
+    string(JSON n LENGTH "${preset}" inherits)
+    math(EXPR last_parent "${n} - 1")
+    foreach(k RANGE ${last_parent})
+      string(JSON parent GET "${preset}" inherits ${k})
+      list(APPEND parents "${parent}")
+    endforeach()
+  endif()
+  foreach(parent IN LISTS parents)
+    foreach(key IN LISTS ${parent}_keys)
+      if(NOT key IN_LIST own AND NOT "${${name}_${key}}" STREQUAL "${${parent}_${key}}")
+        lint_error("preset ${name}: ${key} is \"${${name}_${key}}\", so the "
+             "\"${${parent}_${key}}\" of ${parent}, later in its inherits list, never applies")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# The toolchain files, as CMake resolves them in the tree itself; and the
+# machines.
+set(machines "")
+foreach(name IN LISTS shown)
+  resolved("${SOURCE_DIR}" "${name}" real)
+  if(DEFINED real_CMAKE_TOOLCHAIN_FILE AND NOT EXISTS "${real_CMAKE_TOOLCHAIN_FILE}")
+    lint_error("preset ${name}: its toolchain file ${real_CMAKE_TOOLCHAIN_FILE} does not exist")
+  endif()
+  unset(real_CMAKE_TOOLCHAIN_FILE)
+  string(JSON machine ERROR_VARIABLE native GET "${preset_${name}}" vendor quandor machine)
+  if(native)
+    set(machine "x86-64 Linux")
+  endif()
+  if(NOT machine IN_LIST machines)
+    list(APPEND machines "${machine}")
+  endif()
+endforeach()
+file(READ "${SOURCE_DIR}/README.md" readme)
+if(NOT readme MATCHES "<!-- The machines CI builds for -->\n([^\n]*)\\.\n<!-- End of the machines -->")
+  lint_error("README.md has no list of machines between the lines "
+       "<!-- The machines CI builds for --> and <!-- End of the machines -->")
+else()
+  string(REPLACE ", " ";" listed "${CMAKE_MATCH_1}")
+  set(missing ${machines})
+  list(REMOVE_ITEM missing ${listed})
+  set(extra ${listed})
+  list(REMOVE_ITEM extra ${machines})
+  if(missing OR extra)
+    list(JOIN missing ", " missing)
+    list(JOIN extra ", " extra)
+    lint_error("the README's machines are not the presets': it leaves out "
+         "\"${missing}\" and names \"${extra}\", which no preset builds for")
+  endif()
+endif()
+
+get_property(errors GLOBAL PROPERTY lint_errors)
+if(errors)
+  list(JOIN errors "\n" errors)
+  message(FATAL_ERROR "${errors}")
+endif()
+list(LENGTH all presets)
+list(LENGTH shown builds)
+message(STATUS "${presets} configure presets, ${builds} shown: each shown has a display name "
+               "and its toolchain file, no inherits list hides a setting, and the README "
+               "names every machine they build for")
