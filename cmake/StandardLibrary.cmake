@@ -10,6 +10,48 @@
 # which changes the layout of the library's classes. A user who bypasses both
 # fails to link, naming the namespace it wants.
 #
+# The layouts of the standard library beside libstdc++'s default, as pairs:
+# the part of the namespace's name that Quandor/Export.h gives each, and the
+# flag that selects it. libc++'s part is the whole name (libcxx); libstdc++'s
+# follow "libstdcxx", each after a "_", in this order (libstdcxx_cow_debug).
+# Every list of the layouts, the tests' among them, is this one.
+set(QUANDOR_STDLIB_LAYOUTS libcxx -stdlib=libc++ cow -D_GLIBCXX_USE_CXX11_ABI=0
+                           debug -D_GLIBCXX_DEBUG)
+
+# Sets `out` to the flags of the layouts that the standard library's part of
+# the namespace, `stdlib`, names.
+function(quandor_stdlib_flags out stdlib)
+  string(REPLACE "_" ";" parts "${stdlib}")
+  set(flags "")
+  set(layouts ${QUANDOR_STDLIB_LAYOUTS})
+  while(layouts)
+    list(POP_FRONT layouts part flag)
+    if(part IN_LIST parts)
+      list(APPEND flags ${flag})
+    endif()
+  endwhile()
+  set(${out} "${flags}" PARENT_SCOPE)
+endfunction()
+
+# Sets `out` to the standard library's part of the namespace that a program
+# compiled with the flags after it is built into, as the table says.
+function(quandor_stdlib_name out)
+  set(layouts ${QUANDOR_STDLIB_LAYOUTS})
+  list(POP_FRONT layouts libcxx libcxx_flag)
+  if(libcxx_flag IN_LIST ARGN)
+    set(${out} ${libcxx} PARENT_SCOPE)
+    return()
+  endif()
+  set(name libstdcxx)
+  while(layouts)
+    list(POP_FRONT layouts part flag)
+    if(flag IN_LIST ARGN)
+      string(APPEND name "_${part}")
+    endif()
+  endwhile()
+  set(${out} ${name} PARENT_SCOPE)
+endfunction()
+
 # Sets QUANDOR_ABI_NAMESPACE_NAME (the release's and the standard library's,
 # as in v<major>_<minor>_libstdcxx), QUANDOR_STDLIB (the standard library's
 # part of it), and QUANDOR_USER_COMPILE_FLAGS and QUANDOR_USER_LINK_FLAGS
@@ -55,18 +97,14 @@ function(quandor_read_standard_library target)
   set(name "${CMAKE_MATCH_1}")
   set(stdlib "${CMAKE_MATCH_2}")
 
-  set(compile_flags "")
-  set(link_flags "")
-  if(stdlib STREQUAL "libcxx" AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-    list(APPEND compile_flags -stdlib=libc++)
-    list(APPEND link_flags -stdlib=libc++)
+  # A flag that chooses the standard library also links with it, and only
+  # clang++ takes it.
+  quandor_stdlib_flags(compile_flags "${stdlib}")
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    list(FILTER compile_flags EXCLUDE REGEX "^-stdlib=")
   endif()
-  if(stdlib MATCHES "^libstdcxx_cow")
-    list(APPEND compile_flags -D_GLIBCXX_USE_CXX11_ABI=0)
-  endif()
-  if(stdlib MATCHES "^libstdcxx.*_debug$")
-    list(APPEND compile_flags -D_GLIBCXX_DEBUG)
-  endif()
+  set(link_flags ${compile_flags})
+  list(FILTER link_flags INCLUDE REGEX "^-stdlib=")
   target_compile_options(${target} INTERFACE ${compile_flags})
   target_link_options(${target} INTERFACE ${link_flags})
   if(compile_flags)

@@ -15,7 +15,7 @@
 # - memcheck and the benchmark, which would fail it, are refused together, and
 #   a compiler that is not installed is named with its Debian package.
 # Each configure uses the build's own toolchain and compiler.
-# Expects: SCRATCH.
+# Expects: SCRATCH, PARENT_LIBCXX (whether to try a parent compiled with libc++).
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 # A multi-config generator has no one build type; its single-config twin has.
@@ -143,14 +143,17 @@ add_compile_options(\${PARENT_OPTION})
 set(QUANDOR_INSTALL ON)
 add_subdirectory([==[${SOURCE_DIR}]==] quandor)
 ")
-set(routes "-D_GLIBCXX_DEBUG|libstdcxx_debug" "-D_GLIBCXX_USE_CXX11_ABI=0|libstdcxx_cow")
-if(COMPILER MATCHES "clang" AND NOT COMPILER_TARGET AND NOT TOOLCHAIN_FILE)
-  list(APPEND routes "-stdlib=libc++|libcxx")
+# Each layout of the table, but libc++'s where this build has none
+# (PARENT_LIBCXX).
+cmake_policy(SET CMP0057 NEW)
+include("${SOURCE_DIR}/cmake/StandardLibrary.cmake")
+set(layouts ${QUANDOR_STDLIB_LAYOUTS})
+if(NOT PARENT_LIBCXX)
+  list(REMOVE_AT layouts 0 1)
 endif()
-foreach(route IN LISTS routes)
-  string(REPLACE "|" ";" route "${route}")
-  list(GET route 0 option)
-  list(GET route 1 stdlib)
+while(layouts)
+  list(POP_FRONT layouts part option)
+  quandor_stdlib_name(stdlib ${option})
   file(REMOVE_RECURSE "${SCRATCH}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
                           "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
@@ -173,7 +176,7 @@ foreach(route IN LISTS routes)
                         "that does not hand it on (exit ${status}); its target's options: "
                         "${target_options}; quandor.pc: ${cflags}\n${log}")
   endif()
-endforeach()
+endwhile()
 file(REMOVE_RECURSE "${parent}")
 
 configure("${SOURCE_DIR}/tests/package/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"

@@ -17,7 +17,11 @@ file(MAKE_DIRECTORY "${SCRATCH}")
 
 math(EXPR last "${VARIANTS} - 1")
 foreach(n RANGE ${last})
-  set(namespace "${VARIANT_${n}_NAMESPACE}")
+  set(namespace "${VARIANT_${n}_EXPECTED}")
+  if(NOT VARIANT_${n}_NAMESPACE STREQUAL namespace)
+    message(FATAL_ERROR "Quandor/Export.h names the namespace ${VARIANT_${n}_NAMESPACE} for "
+                        "the flags ${VARIANT_${n}_FLAGS}, not ${namespace}")
+  endif()
   set(flags ${VARIANT_${n}_FLAGS})
   set(program "${SCRATCH}/${namespace}")
   set(command "${VARIANT_${n}_COMPILER}" ${line} ${flags} -o "${program}")
