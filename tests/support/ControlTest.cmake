@@ -3,20 +3,11 @@
 # A check's control: runs the check on an input it must refuse, and passes only
 # when the check fails and says why, with the text given (compared with every
 # run of white space as one space, since CMake wraps its messages).
-# Expects: REFUSAL (the text its failure must hold); the check's command
-# after "--".
+# Expects: REFUSAL (the text its failure must hold), CHECK (the check's
+# command, a list).
 include("${CMAKE_CURRENT_LIST_DIR}/RunProgram.cmake")
 
-set(check "")
-set(after "")
-math(EXPR last "${CMAKE_ARGC} - 1")
-foreach(i RANGE ${last})
-  if(after)
-    list(APPEND check "${CMAKE_ARGV${i}}")
-  elseif(CMAKE_ARGV${i} STREQUAL "--")
-    set(after ON)
-  endif()
-endforeach()
+set(check ${CHECK})
 execute_process(COMMAND ${check} RESULT_VARIABLE status OUTPUT_VARIABLE out
                 ERROR_VARIABLE out)
 string(REGEX REPLACE "[ \t\r\n]+" " " said "${out}")
