@@ -12,6 +12,16 @@
 set(QUANDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" "TSAN_OPTIONS=halt_on_error=1")
 
+# A machine whose float arithmetic rounds to nearest whatever rounding mode
+# fesetround takes (alpha's instructions as g++ emits them, armel's software
+# floating point) says so in its preset: the test of the modes is told, and
+# elsewhere a mode taken and not honoured fails.
+option(QUANDOR_ROUNDING_MODES_IGNORED
+       "This machine's float arithmetic rounds to nearest whatever the rounding mode" OFF)
+if(QUANDOR_ROUNDING_MODES_IGNORED)
+  list(APPEND QUANDOR_TEST_ENVIRONMENT QUANDOR_ROUNDING_MODES_IGNORED=1)
+endif()
+
 # The labels of the tests that are not themselves a test program of the
 # build's: a script, a check's control, and a gate, which runs the others.
 # Memcheck passes over them.

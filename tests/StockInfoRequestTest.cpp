@@ -6,6 +6,7 @@
 
 #include <cfenv>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "FloatBits.h"
@@ -58,22 +59,25 @@ TEST(StockInfoRequestTest, PriceDependsOnTheCountAlone) {
   }
 }
 
-// 1/3 and 1/7 as the machine divides them now: one rounds up to nearest and
-// the other down, so every directed mode changes one of them.
-std::uint64_t thirdAndSeventh() {
+// 1/3 and 1/25 as the machine divides them now: to nearest, 1/3 rounds up and
+// 1/25 down, so every directed mode that is honoured changes one of them.
+std::uint64_t thirdAndTwentyFifth() {
   volatile float one = 1.0F;
   volatile float three = 3.0F;
-  volatile float seven = 7.0F;
+  volatile float twentyFive = 25.0F;
   const float third = one / three;
-  const float seventh = one / seven;
-  return (std::uint64_t{bitsOf(third)} << 32U) | bitsOf(seventh);
+  const float twentyFifth = one / twentyFive;
+  return (std::uint64_t{bitsOf(third)} << 32U) | bitsOf(twentyFifth);
 }
 
 // The bits hold in the default rounding mode; a caller that sets another gets
 // each operation rounded once in it, every time it asks. A machine whose
-// floating point has no other mode (soft float) refuses to set one, and one
-// that rounds to nearest whatever the mode (valgrind's) divides as it did
-// before: that row is skipped.
+// floating point has no other mode (soft float) refuses to set one: that row
+// is skipped. One that takes the mode and still rounds to nearest (valgrind,
+// alpha's instructions, armel's software) says so, through its build or its
+// gate (QUANDOR_ROUNDING_MODES_IGNORED): anywhere else, a mode set and not
+// honoured fails, so that a broken test of whether it is honoured cannot
+// skip every row.
 TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   const struct {
     const char* name;
@@ -89,12 +93,14 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   };
   const StockInfoRequest request(nullptr, 4);
   const int before = std::fegetround();
-  const std::uint64_t toNearest = thirdAndSeventh();
+  const std::uint64_t toNearest = thirdAndTwentyFifth();
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     if (std::fesetround(c.mode) != 0) continue;
-    if (c.mode != FE_TONEAREST && thirdAndSeventh() == toNearest) {
+    if (c.mode != FE_TONEAREST && thirdAndTwentyFifth() == toNearest) {
       std::fesetround(before);
+      EXPECT_NE(std::getenv("QUANDOR_ROUNDING_MODES_IGNORED"), nullptr)
+          << "the mode was set, and a division still rounds to nearest";
       continue;
     }
     const float basicPrice = request.basicPrice();

@@ -19,6 +19,9 @@ if(EXISTS "${tag_file}")
   file(STRINGS "${tag_file}" tag LIMIT_COUNT 1)
   file(REMOVE_RECURSE "${TEST_DIR}/Testing/${tag}" "${tag_file}")
 endif()
+# Valgrind rounds every operation to nearest whatever the rounding mode: the
+# test of the modes is told so.
+set(ENV{QUANDOR_ROUNDING_MODES_IGNORED} 1)
 execute_process(
   COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${TEST_DIR}" -T memcheck -C "${CONFIG}"
           --overwrite "MemoryCheckCommand=${VALGRIND}"
