@@ -54,32 +54,33 @@ if(WRITE)
 endif()
 
 set(rewrite "cmake --preset abi && cmake --build --preset abi-baseline")
-# A release renames the library, so its baseline is the last release's until
-# the release commit rewrites it: every check against it is then moot.
+# A release renames the library, and so does the pre-release after it, so
+# the baseline is the last one's until the commit that renames the library
+# rewrites it: every check against it is then moot.
 file(STRINGS "${BASELINE}" corpus LIMIT_COUNT 1 REGEX "<abi-corpus ")
 if(NOT corpus MATCHES " soname='${SONAME}'")
   string(REGEX MATCH "soname='[^']*'" was "${corpus}")
   message(FATAL_ERROR "${BASELINE} is stale: it is the ABI of ${was}, and the library is "
-                      "${SONAME}. The release commit rewrites it: ${rewrite}")
+                      "${SONAME}. The commit that renames the library (a release, or the "
+                      "pre-release after it) rewrites it: ${rewrite}")
 endif()
 
 # The committed baseline is what abidw writes of the library, to the byte:
 # one that abidiff takes but that differs (declarations it lacks, or in
 # another order) would turn the next change's diff into a rewrite of blocks
 # that did not change. Its control (`reordered`, which must fail) swaps two
-# of the committed baseline's lines, which abidiff would take.
+# of the committed baseline's lines, which abidiff would take, on the way in:
+# every run, the gate's and each control's, goes through the one comparison.
 set(baseline "${BASELINE}")
-if(NOT MUTATION OR MUTATION STREQUAL "reordered")
-  file(READ "${BASELINE}" committed)
-  if(MUTATION)
-    string(REGEX REPLACE "(\n    <elf-symbol [^\n]*)(\n    <elf-symbol [^\n]*)" "\\2\\1"
-           committed "${committed}")
-  endif()
-  written_baseline(written)
-  if(NOT committed STREQUAL written)
-    message(FATAL_ERROR "${BASELINE} is stale: it is not what abidw writes of the library, "
-                        "though the two may have the same ABI. Rewrite it: ${rewrite}")
-  endif()
+file(READ "${BASELINE}" committed)
+if(MUTATION STREQUAL "reordered")
+  string(REGEX REPLACE "(\n    <elf-symbol [^\n]*)(\n    <elf-symbol [^\n]*)" "\\2\\1"
+         committed "${committed}")
+endif()
+written_baseline(written)
+if(NOT committed STREQUAL written)
+  message(FATAL_ERROR "${BASELINE} is stale: it is not what abidw writes of the library, "
+                      "though the two may have the same ABI. Rewrite it: ${rewrite}")
 endif()
 
 if(MUTATION AND NOT MUTATION STREQUAL "reordered")
