@@ -5,8 +5,12 @@
 # those .gitattributes marks export-ignore, under the folder quandor-<version>/,
 # with the commit's time on every file, names in the tree's sorted order and
 # root as their owner, so one commit gives the same bytes from any clone,
-# whatever its git settings. Its name and its contents are both HEAD's:
-# uncommitted changes are in neither.
+# whatever its git settings, its own attributes (.git/info/attributes) and
+# filters: the clone is asked only which commit HEAD is and where its objects
+# are, with the user's settings, so that the user's trust in a clone owned by
+# another (safe.directory) holds; the archive is made by a git folder of its
+# own that borrows those objects and has no settings at all. Its name and its
+# contents are both HEAD's: uncommitted changes are in neither.
 #
 # Included by the project, it adds the target `dist`, which writes both into
 # the build folder (a source tree without git, as an unpacked archive, has
@@ -38,18 +42,40 @@ foreach(dir IN ITEMS SOURCE_DIR OUTPUT_DIR)
 endforeach()
 find_program(GIT git REQUIRED)
 
-# git as the commit alone decides, whatever the user's, the system's or the
-# clone's settings: no line-end conversion, the default modes, and git's own
-# gzip.
-set(git env GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null "${GIT}" -C "${SOURCE_DIR}"
+# The commit, and the clone's objects, as the user's git sees them.
+set(asked "")
+foreach(question IN ITEMS "--verify;HEAD^{commit}" "--path-format=absolute;--git-common-dir")
+  execute_process(COMMAND "${GIT}" -C "${SOURCE_DIR}" rev-parse ${question}
+                  RESULT_VARIABLE status OUTPUT_VARIABLE answer ERROR_VARIABLE said
+                  OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "git cannot read the clone ${SOURCE_DIR}, or it has no commit:\n${said}")
+  endif()
+  list(APPEND asked "${answer}")
+endforeach()
+list(GET asked 0 commit)
+list(GET asked 1 common)
+
+# A git folder of the archive's own, with the clone's objects and nothing
+# else: git as the commit alone decides, whatever the user's, the system's or
+# the clone's settings and attributes: no line-end conversion, the default
+# modes, and git's own gzip.
+file(MAKE_DIRECTORY "${OUTPUT_DIR}")
+set(own "${OUTPUT_DIR}/.quandor-dist.git")
+file(REMOVE_RECURSE "${own}")
+set(git env GIT_CONFIG_NOSYSTEM=1 GIT_CONFIG_GLOBAL=/dev/null "${GIT}" "--git-dir=${own}"
         -c core.autocrlf=false -c core.eol=lf -c core.attributesFile=/dev/null
         -c tar.umask=0002 "-c" "tar.tar.gz.command=git archive gzip")
+execute_process(COMMAND ${git} init -q --bare "${own}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "git could not make ${own}")
+endif()
+file(WRITE "${own}/objects/info/alternates" "${common}/objects\n")
 
 # The name is the version of the commit archived, not of the working tree.
-file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 foreach(file IN ITEMS src/Quandor/Version.h CHANGELOG.md)
   get_filename_component(leaf "${file}" NAME)
-  execute_process(COMMAND ${git} show "HEAD:${file}" OUTPUT_FILE "${OUTPUT_DIR}/HEAD-${leaf}"
+  execute_process(COMMAND ${git} show "${commit}:${file}" OUTPUT_FILE "${OUTPUT_DIR}/HEAD-${leaf}"
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${SOURCE_DIR} has no committed ${file}")
@@ -62,8 +88,10 @@ file(REMOVE "${VERSION_HEADER}" "${CHANGELOG}")
 
 set(name "quandor-${QUANDOR_VERSION_TEXT}")
 set(archive "${OUTPUT_DIR}/${name}.tar.gz")
-execute_process(COMMAND ${git} archive --format=tar.gz "--prefix=${name}/" -o "${archive}" HEAD
+execute_process(COMMAND ${git} archive --format=tar.gz "--prefix=${name}/" -o "${archive}"
+                        "${commit}"
                 RESULT_VARIABLE status)
+file(REMOVE_RECURSE "${own}")
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "git archive of ${SOURCE_DIR} failed (${status})")
 endif()
