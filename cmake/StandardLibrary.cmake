@@ -72,12 +72,45 @@ function(quandor_read_standard_library target)
   # What the directory compiles the library with besides CMAKE_CXX_FLAGS: a
   # parent's add_compile_definitions and add_compile_options. An entry that
   # is a generator expression has no value before generation, and is left
-  # out.
+  # out; one that names a layout's flag is said to be unseen.
   get_directory_property(definitions COMPILE_DEFINITIONS)
   list(TRANSFORM definitions PREPEND "-D")
   get_directory_property(directory_options COMPILE_OPTIONS)
   list(APPEND definitions ${directory_options})
+  set(unseen ${definitions})
+  list(FILTER unseen INCLUDE REGEX "\\$<")
   list(FILTER definitions EXCLUDE REGEX "\\$<")
+  set(layout_flags ${QUANDOR_STDLIB_LAYOUTS})
+  list(FILTER layout_flags INCLUDE REGEX "^-")
+  foreach(entry IN LISTS unseen)
+    foreach(flag IN LISTS layout_flags)
+      string(REGEX REPLACE "^-D|=.*$" "" macro "${flag}")
+      string(FIND "${entry}" "${macro}" at)
+      if(NOT at EQUAL -1)
+        message(WARNING "The compile option ${entry} may put Quandor in another layout "
+                        "of the standard library (${flag}), which configuring cannot see "
+                        "in a generator expression: its installed users are not handed "
+                        "it, and fail to link. Give it without a generator expression, "
+                        "or in CMAKE_CXX_FLAGS.")
+      endif()
+    endforeach()
+  endforeach()
+  # A multi-config build has one namespace for all its configurations: a
+  # layout's flag in one configuration's flags alone is refused.
+  foreach(config IN LISTS CMAKE_CONFIGURATION_TYPES)
+    string(TOUPPER "${config}" upper)
+    foreach(flag IN LISTS layout_flags)
+      string(FIND " ${CMAKE_CXX_FLAGS_${upper}} " " ${flag} " at)
+      if(NOT at EQUAL -1)
+        message(FATAL_ERROR "CMAKE_CXX_FLAGS_${upper} holds ${flag}, which puts Quandor "
+                            "in another layout of the standard library in the ${config} "
+                            "configuration alone: a multi-config build gives every "
+                            "configuration one namespace and one set of flags for its "
+                            "users. Give it in CMAKE_CXX_FLAGS, or build each "
+                            "configuration in a build folder of its own.")
+      endif()
+    endforeach()
+  endforeach()
   set(CMAKE_TRY_COMPILE_TARGET_TYPE STATIC_LIBRARY)
   if(CMAKE_BUILD_TYPE)
     set(CMAKE_TRY_COMPILE_CONFIGURATION "${CMAKE_BUILD_TYPE}")

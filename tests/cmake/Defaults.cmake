@@ -177,6 +177,24 @@ while(layouts)
                         "${target_options}; quandor.pc: ${cflags}\n${log}")
   endif()
 endwhile()
+
+# What configuring cannot see is said: a parent's option in a generator
+# expression, and a layout in one configuration of a multi-config build.
+file(REMOVE_RECURSE "${SCRATCH}")
+execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
+                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+                        "-DPARENT_OPTION=$<$<COMPILE_LANGUAGE:CXX>:-D_GLIBCXX_DEBUG>"
+                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+string(REGEX REPLACE "[ \t\r\n]+" " " said "${log}")
+string(FIND "${said}" "may put Quandor in another layout of the standard library (-D_GLIBCXX_DEBUG), which configuring cannot see" at)
+if(NOT status EQUAL 0 OR at EQUAL -1)
+  message(FATAL_ERROR "a parent's option in a generator expression is not said to be "
+                      "unseen (exit ${status}):\n${log}")
+endif()
+if(GENERATOR STREQUAL "Ninja")
+  expect_refused("CMAKE_CXX_FLAGS_DEBUG holds -D_GLIBCXX_DEBUG, which puts Quandor"
+                 ${setup} -G "Ninja Multi-Config" "-DCMAKE_CXX_FLAGS_DEBUG=-g -D_GLIBCXX_DEBUG")
+endif()
 file(REMOVE_RECURSE "${parent}")
 
 configure("${SOURCE_DIR}/tests/package/consumer" "-DQUANDOR_SOURCE_DIR=${SOURCE_DIR}"
