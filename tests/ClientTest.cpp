@@ -293,7 +293,8 @@ TEST_F(ClientTest, RunIsTheSameInAProgramsCommaLocale) {
   if (chosen == nullptr) {
     const std::string missing =
         "no comma-decimal locale: " + commaLocales.front() +
-        " (Debian: enable it in /etc/locale.gen and run locale-gen)";
+        " (Debian: install locales, enable it in /etc/locale.gen and run "
+        "locale-gen)";
     if (commaLocaleRequired()) {
       FAIL() << missing << "; QUANDOR_REQUIRE_COMMA_LOCALE is set, so the "
              << "test fails instead of skipping";
