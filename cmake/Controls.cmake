@@ -77,6 +77,10 @@ function(quandor_check_declared_gates)
   foreach(gate IN LISTS QUANDOR_CONTROLS)
     if(NOT gate IN_LIST gates)
       list(REMOVE_DUPLICATES gates)
+      if("${gates}" STREQUAL "")
+        string(CONCAT gates "none: the gates' controls are declared with the tests "
+               "(QUANDOR_BUILD_TESTS=ON), and the fuzzer's with it (QUANDOR_BUILD_FUZZERS=ON)")
+      endif()
       message(FATAL_ERROR "QUANDOR_CONTROLS names ${gate}, whose controls this build "
                           "does not declare (it declares those of: ${gates})")
     endif()

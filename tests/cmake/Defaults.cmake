@@ -111,6 +111,8 @@ foreach(case IN ITEMS "clang++-99|clang-99" "g++-99|g++-99" "nosuch-linux-gnu-g+
 endforeach()
 expect_refused("Google Benchmark leaves blocks still reachable at exit" ${setup}
                -DQUANDOR_CONTROLS=memcheck -DQUANDOR_BUILD_BENCHMARKS=ON)
+expect_refused("QUANDOR_CONTROLS names asan, whose controls this build does not declare (it declares those of: none: the gates' controls are declared with the tests (QUANDOR_BUILD_TESTS=ON)"
+               ${setup} -DQUANDOR_CONTROLS=asan)
 
 configure("${SOURCE_DIR}" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_STANDARD=20
           -DCMAKE_CXX_EXTENSIONS=ON)
