@@ -9,8 +9,8 @@
 # Its controls are this same script on a folder holding one test of a program
 # with a planted fault, which it must refuse with valgrind's report.
 # Expects: TEST_DIR, CONFIG, VALGRIND, OPTIONS (valgrind's options, joined by
-# spaces), JOBS, PASSED_OVER (the labels of the tests it leaves out, joined by |);
-# PROGRAM (optional).
+# spaces), JOBS (unless CTEST_PARALLEL_LEVEL says), PASSED_OVER (the labels
+# of the tests it leaves out, joined by |); PROGRAM (optional).
 set(exclude "^(${PASSED_OVER})$")
 # A run makes a new tag, named for the minute, unless a tag is there: the last
 # run's goes first, so that its report is not read for this one's.
@@ -18,6 +18,10 @@ set(tag_file "${TEST_DIR}/Testing/TAG")
 if(EXISTS "${tag_file}")
   file(STRINGS "${tag_file}" tag LIMIT_COUNT 1)
   file(REMOVE_RECURSE "${TEST_DIR}/Testing/${tag}" "${tag_file}")
+endif()
+# As many at once as ctest itself would run (CTEST_PARALLEL_LEVEL), or JOBS.
+if(DEFINED ENV{CTEST_PARALLEL_LEVEL})
+  set(JOBS "$ENV{CTEST_PARALLEL_LEVEL}")
 endif()
 # Valgrind rounds every operation to nearest whatever the rounding mode: the
 # test of the modes is told so.
