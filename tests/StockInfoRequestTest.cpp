@@ -70,6 +70,15 @@ std::uint64_t thirdAndTwentyFifth() {
   return (std::uint64_t{bitsOf(third)} << 32U) | bitsOf(twentyFifth);
 }
 
+// Whether the directed mode now set is honoured: the two quotients differ from
+// `toNearest`. A machine that takes a mode and ignores it must say so.
+bool honoured(std::uint64_t toNearest) {
+  if (thirdAndTwentyFifth() != toNearest) return true;
+  EXPECT_NE(std::getenv("QUANDOR_ROUNDING_MODES_IGNORED"), nullptr)
+      << "the mode was set, and a division still rounds to nearest";
+  return false;
+}
+
 // The bits hold in the default rounding mode; a caller that sets another gets
 // each operation rounded once in it, every time it asks. A machine whose
 // floating point has no other mode (soft float) refuses to set one: that row
@@ -97,10 +106,8 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     if (std::fesetround(c.mode) != 0) continue;
-    if (c.mode != FE_TONEAREST && thirdAndTwentyFifth() == toNearest) {
+    if (c.mode != FE_TONEAREST && !honoured(toNearest)) {
       std::fesetround(before);
-      EXPECT_NE(std::getenv("QUANDOR_ROUNDING_MODES_IGNORED"), nullptr)
-          << "the mode was set, and a division still rounds to nearest";
       continue;
     }
     const float basicPrice = request.basicPrice();
