@@ -24,6 +24,35 @@ endif()
 
 include(CMakePackageConfigHelpers)
 
+# The library's or the programs' folder given as an absolute path, beside a
+# folder that is relative, ties what the package's files say of each other
+# (the demo's run path, quandor.pc, the CMake package) to the prefix
+# configured: an install into another prefix (cmake --install --prefix) is
+# refused, before anything is installed, and configuring says so.
+set(absolute "")
+set(relative "")
+foreach(dir IN ITEMS BINDIR LIBDIR INCLUDEDIR)
+  if(IS_ABSOLUTE "${CMAKE_INSTALL_${dir}}")
+    list(APPEND absolute CMAKE_INSTALL_${dir})
+  else()
+    list(APPEND relative CMAKE_INSTALL_${dir})
+  endif()
+endforeach()
+if(absolute MATCHES "BINDIR|LIBDIR" AND relative)
+  list(JOIN absolute " and " absolute)
+  list(JOIN relative " and " relative)
+  set(tied "${absolute} absolute beside ${relative} relative: the installed files name the "
+           "prefix ${CMAKE_INSTALL_PREFIX}")
+  string(CONCAT tied ${tied})
+  message(STATUS "Quandor's ${tied}, and an install into another prefix is refused")
+  foreach(component IN ITEMS Quandor_Runtime Quandor_Development)
+    install(CODE "if(NOT CMAKE_INSTALL_PREFIX STREQUAL [==[${CMAKE_INSTALL_PREFIX}]==])
+  message(FATAL_ERROR \"An install into \${CMAKE_INSTALL_PREFIX} is refused: with ${tied}. \"
+                      \"Configure with -DCMAKE_INSTALL_PREFIX=\${CMAKE_INSTALL_PREFIX} instead.\")
+endif()" COMPONENT ${component})
+  endforeach()
+endif()
+
 set(QUANDOR_PACKAGE_DIR "${CMAKE_INSTALL_LIBDIR}/cmake/quandor"
     CACHE STRING "Where the CMake package is installed, under the prefix")
 mark_as_advanced(QUANDOR_PACKAGE_DIR)

@@ -7,7 +7,8 @@
 # installed; the installed demo starts and prints its transcript (its run
 # path leads to the library), and a program compiled with what the installed
 # pkg-config file gives builds and runs (its folders are the ones given, not
-# appended to the prefix).
+# appended to the prefix); and an install into another prefix, whose files
+# would name the configured one, is refused.
 # Expects: SCRATCH, PKG_CONFIG (optional).
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
@@ -36,6 +37,16 @@ foreach(layout IN ITEMS "lib;${prefix}/lib;bin" "lib;lib;${prefix}/bin")
   cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY "${prefix}")
   cmake_path(ABSOLUTE_PATH libdir BASE_DIRECTORY "${prefix}")
   expect_output("${bindir}/quandor-demo${EXE_SUFFIX}" "${expected_demo}")
+  # Installed the README's way, into another prefix than the one configured,
+  # it is refused, saying why, and installs nothing there.
+  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${SCRATCH}/build" --config "${BUILD_TYPE}"
+                          --prefix "${outside}/other"
+                  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${said}")
+  if(status EQUAL 0 OR EXISTS "${outside}/other"
+     OR NOT said MATCHES "An install into ${outside}/other is refused: with CMAKE_INSTALL_")
+    message(FATAL_ERROR "an install into another prefix was not refused (exit ${status}): ${said}")
+  endif()
 
   if(PKG_CONFIG)
     unset(ENV{PKG_CONFIG_PATH})
