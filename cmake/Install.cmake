@@ -101,12 +101,16 @@ configure_package_config_file(
   "${PROJECT_BINARY_DIR}/quandor-config.cmake"
   INSTALL_DESTINATION "${QUANDOR_PACKAGE_DIR}")
 write_basic_package_version_file(
-  "${PROJECT_BINARY_DIR}/quandor-config-version.cmake"
+  "${PROJECT_BINARY_DIR}/quandor-config-version-release.cmake"
+  VERSION ${QUANDOR_VERSION}
   COMPATIBILITY ${QUANDOR_COMPATIBILITY})
+configure_file("${PROJECT_SOURCE_DIR}/cmake/quandor-config-version.cmake.in"
+               "${PROJECT_BINARY_DIR}/quandor-config-version.cmake" @ONLY)
 
 install(
   FILES "${PROJECT_BINARY_DIR}/quandor-config.cmake"
         "${PROJECT_BINARY_DIR}/quandor-config-version.cmake"
+        "${PROJECT_BINARY_DIR}/quandor-config-version-release.cmake"
   DESTINATION "${QUANDOR_PACKAGE_DIR}"
   COMPONENT Quandor_Development)
 

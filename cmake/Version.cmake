@@ -6,12 +6,19 @@
 # minor version is part of the SONAME (libquandor.so.0.<minor>) and of what
 # the package calls compatible (0.<minor>.x only); from 1.0 on, the major
 # version alone. A pre-release, the tree between two releases, is
-# <version>-dev, and its SONAME has -dev after it too.
+# <version>-dev, and its SONAME has +dev after it (libquandor.so.0.3+dev,
+# which Debian names libquandor0.3+dev). Its packages' version sorts below
+# the release it comes before, and above the one before that, in CMake,
+# pkg-config and Meson alike, so that no request for the release takes it:
+# X.Y.dev before X.Y.0, and X.Y.<Z-1>.dev before X.Y.Z (a word sorts before
+# a number where the other has one, and a version with more parts after the
+# same ones sorts after it).
 #
-# Sets QUANDOR_VERSION (the three numbers, which CMake's package compares),
-# QUANDOR_PRERELEASE (ON in a pre-release), QUANDOR_VERSION_TEXT (the version
-# as the header's QUANDOR_VERSION reads, -dev and all), QUANDOR_SOVERSION,
-# QUANDOR_COMPATIBILITY and QUANDOR_RELEASE_DATE.
+# Sets QUANDOR_VERSION (the three numbers, the release's), QUANDOR_PRERELEASE
+# (ON in a pre-release), QUANDOR_VERSION_TEXT (the version as the header's
+# QUANDOR_VERSION reads, -dev and all), QUANDOR_PACKAGE_VERSION (the
+# packages' own, as above), QUANDOR_SOVERSION, QUANDOR_COMPATIBILITY and
+# QUANDOR_RELEASE_DATE.
 #
 # As a script it prints QUANDOR_VERSION_TEXT, and with -D CHECK_RELEASE=ON
 # fails unless CHANGELOG.md agrees with it: a release has its dated entry,
@@ -44,13 +51,23 @@ if(QUANDOR_VERSION_PRERELEASE)
   set(QUANDOR_PRERELEASE ON)
 endif()
 set(QUANDOR_VERSION_TEXT "${QUANDOR_VERSION}${dev}")
+set(QUANDOR_PACKAGE_VERSION "${QUANDOR_VERSION}")
+if(QUANDOR_PRERELEASE AND QUANDOR_VERSION_PATCH EQUAL 0)
+  set(QUANDOR_PACKAGE_VERSION "${QUANDOR_VERSION_MAJOR}.${QUANDOR_VERSION_MINOR}.dev")
+elseif(QUANDOR_PRERELEASE)
+  math(EXPR before "${QUANDOR_VERSION_PATCH} - 1")
+  set(QUANDOR_PACKAGE_VERSION "${QUANDOR_VERSION_MAJOR}.${QUANDOR_VERSION_MINOR}.${before}.dev")
+endif()
 
 if(QUANDOR_VERSION_MAJOR EQUAL 0)
-  set(QUANDOR_SOVERSION "0.${QUANDOR_VERSION_MINOR}${dev}")
+  set(QUANDOR_SOVERSION "0.${QUANDOR_VERSION_MINOR}")
   set(QUANDOR_COMPATIBILITY SameMinorVersion)
 else()
-  set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}${dev}")
+  set(QUANDOR_SOVERSION "${QUANDOR_VERSION_MAJOR}")
   set(QUANDOR_COMPATIBILITY SameMajorVersion)
+endif()
+if(QUANDOR_PRERELEASE)
+  string(APPEND QUANDOR_SOVERSION "+dev")
 endif()
 
 # The release's date, for the manual page: that of the CHANGELOG.md entry for

@@ -58,7 +58,8 @@ set(rewrite "cmake --preset abi && cmake --build --preset abi-baseline")
 # the baseline is the last one's until the commit that renames the library
 # rewrites it: every check against it is then moot.
 file(STRINGS "${BASELINE}" corpus LIMIT_COUNT 1 REGEX "<abi-corpus ")
-if(NOT corpus MATCHES " soname='${SONAME}'")
+string(FIND "${corpus}" " soname='${SONAME}'" named)
+if(named EQUAL -1)
   string(REGEX MATCH "soname='[^']*'" was "${corpus}")
   message(FATAL_ERROR "${BASELINE} is stale: it is the ABI of ${was}, and the library is "
                       "${SONAME}. The commit that renames the library (a release, or the "

@@ -43,10 +43,10 @@ if(DEFINED PLANT)
 endif()
 
 
-# The namespace names the SONAME's release, its "." and "-" written "_": a
+# The namespace names the SONAME's release, its "." and "+" written "_": a
 # library whose name and namespace disagree would load for programs of
 # another release.
-string(REGEX REPLACE "[.-]" "_" release "${SOVERSION}")
+string(REGEX REPLACE "[.+]" "_" release "${SOVERSION}")
 if(NOT NAMESPACE MATCHES "^v${release}_[A-Za-z0-9_]+$")
   message(FATAL_ERROR "the namespace Quandor::${NAMESPACE} is not that of the release "
                       "${SOVERSION} (v${release}_<stdlib>)")

@@ -91,7 +91,7 @@ foreach(asked IN ITEMS nothing OFF ON)
   else()
     set(strangers ${files})
     if(SHARED)
-      list(FILTER strangers EXCLUDE REGEX "(^|/)(lib)?quandor[^/]*\\.(so\\.[0-9][0-9a-z.-]*|dll)$")
+      list(FILTER strangers EXCLUDE REGEX "(^|/)(lib)?quandor[^/]*\\.(so\\.[0-9][0-9a-z.+-]*|dll)$")
     endif()
     if(strangers OR (SHARED AND NOT files))
       message(FATAL_ERROR "the parent's install holds of Quandor's: ${files} "

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quandor authors
 # SPDX-License-Identifier: MIT
 # consumer/main.cpp built with Meson against the installed package, found by
-# METHOD (pkg-config or cmake), as Meson's log must say, and run. The
+# METHOD (pkg-config or cmake), as Meson's log must say, and run; by either,
+# Meson sorts a pre-release below its release (meson/meson.build). The
 # consumer's compiler is this build's; it names no standard library, which the
 # package gives.
 # Expects: MESON, METHOD, SCRATCH.
@@ -16,7 +17,13 @@ set(ENV{CXX} "${COMPILER}")
 unset(ENV{CXXFLAGS})
 unset(ENV{LDFLAGS})
 list(JOIN PACKAGE_PREFIXES "," prefixes)
+if(PRERELEASE)
+  set(prerelease true)
+else()
+  set(prerelease false)
+endif()
 run("${MESON}" setup "${SCRATCH}/build" "${SCRATCH}/source" "-Dmethod=${METHOD}"
+    "-Drelease=${PACKAGE_VERSION}" "-Dprerelease=${prerelease}"
     "-Dcmake_prefix_path=${prefixes}" --buildtype=release)
 # Meson's log says which method found the package: the one asked for.
 set(finder_pkg-config "pkg-config")

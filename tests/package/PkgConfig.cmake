@@ -6,7 +6,8 @@
 # For the prefix as installed, the plain line; for a copy of the prefix in a
 # folder whose name holds a space, the line through eval, which undoes the
 # escapes pkg-config writes. A run path finds a shared library; a static one
-# leaves it unused. pkg-config gives the package's version.
+# leaves it unused. pkg-config gives the package's version, and sorts a
+# pre-release below its release: it is less than that release, never equal.
 # Expects: PKG_CONFIG, SCRATCH.
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
@@ -16,9 +17,25 @@ execute_process(COMMAND "${PKG_CONFIG}" --modversion quandor RESULT_VARIABLE sta
                 OUTPUT_VARIABLE modversion OUTPUT_STRIP_TRAILING_WHITESPACE)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "pkg-config found no quandor in ${PC_DIR}")
-elseif(NOT modversion STREQUAL VERSION)
-  message(FATAL_ERROR "pkg-config gives the version \"${modversion}\", not ${VERSION}")
+elseif(NOT modversion STREQUAL SORTED_VERSION)
+  message(FATAL_ERROR "pkg-config gives the version \"${modversion}\", not ${SORTED_VERSION}")
 endif()
+foreach(relation IN ITEMS "<" "=")
+  execute_process(COMMAND "${PKG_CONFIG}" --exists "quandor ${relation} ${PACKAGE_VERSION}"
+                  RESULT_VARIABLE status)
+  set(holds OFF)
+  if(status EQUAL 0)
+    set(holds ON)
+  endif()
+  set(expected OFF)
+  if(relation STREQUAL "<" AND PRERELEASE OR relation STREQUAL "=" AND NOT PRERELEASE)
+    set(expected ON)
+  endif()
+  if(NOT holds STREQUAL expected)
+    message(FATAL_ERROR "pkg-config takes \"quandor ${relation} ${PACKAGE_VERSION}\" as "
+                        "${holds} of quandor ${modversion}, not ${expected}")
+  endif()
+endforeach()
 
 set(compile ${CONSUMER_COMPILE})
 file(RELATIVE_PATH pc_in_prefix "${PREFIX}" "${PC_DIR}")
