@@ -14,7 +14,7 @@ set(QUANDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
 
 # A machine whose float arithmetic rounds to nearest whatever rounding mode
 # fesetround takes (alpha's instructions as g++ emits them, armel's software
-# floating point) says so in its preset: the test of the modes is told, and
+# floating point, mips64el under its qemu) says so in its preset: the test of the modes is told, and
 # elsewhere a mode taken and not honoured fails.
 option(QUANDOR_ROUNDING_MODES_IGNORED
        "This machine's float arithmetic rounds to nearest whatever the rounding mode" OFF)
