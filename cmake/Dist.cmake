@@ -78,6 +78,7 @@ foreach(file IN ITEMS src/Quandor/Version.h CHANGELOG.md)
   execute_process(COMMAND ${git} show "${commit}:${file}" OUTPUT_FILE "${OUTPUT_DIR}/HEAD-${leaf}"
                   RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
+    file(REMOVE_RECURSE "${own}")
     message(FATAL_ERROR "${SOURCE_DIR} has no committed ${file}")
   endif()
 endforeach()
