@@ -41,9 +41,8 @@ endforeach()
 if(absolute MATCHES "BINDIR|LIBDIR" AND relative)
   list(JOIN absolute " and " absolute)
   list(JOIN relative " and " relative)
-  set(tied "${absolute} absolute beside ${relative} relative: the installed files name the "
-           "prefix ${CMAKE_INSTALL_PREFIX}")
-  string(CONCAT tied ${tied})
+  string(CONCAT tied "${absolute} absolute beside ${relative} relative: the installed "
+         "files name the prefix ${CMAKE_INSTALL_PREFIX}")
   message(STATUS "Quandor's ${tied}, and an install into another prefix is refused")
   foreach(component IN ITEMS Quandor_Runtime Quandor_Development)
     install(CODE "if(NOT CMAKE_INSTALL_PREFIX STREQUAL [==[${CMAKE_INSTALL_PREFIX}]==])

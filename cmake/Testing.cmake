@@ -29,32 +29,35 @@ set(QUANDOR_LABEL_SCRIPT script)
 set(QUANDOR_LABEL_CONTROL control)
 set(QUANDOR_LABEL_GATE gate)
 
-# Writes the file, and has ctest read it first in `dir` and every folder
-# below it.
-function(quandor_finish_tests dir)
-  set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
-  if(dir STREQUAL PROJECT_SOURCE_DIR)
-    set(content "")
-    foreach(variable IN LISTS QUANDOR_TEST_ENVIRONMENT)
-      string(REGEX MATCH "^([^=]+)=(.*)$" _ "${variable}")
-      string(APPEND content "set(ENV{${CMAKE_MATCH_1}} [==[${CMAKE_MATCH_2}]==])\n")
-    endforeach()
-    get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
-    if(multi_config)
-      set(default "${CMAKE_DEFAULT_BUILD_TYPE}")
-      if(default STREQUAL "")
-        list(GET CMAKE_CONFIGURATION_TYPES 0 default)
-      endif()
-      string(APPEND content "if(NOT CTEST_CONFIGURATION_TYPE)\n"
-                            "  set(CTEST_CONFIGURATION_TYPE ${default})\n"
-                            "endif()\n")
-    endif()
-    file(WRITE "${file}" "${content}")
-  endif()
+# Has ctest read `file` first in `dir` and every folder below it.
+function(quandor_read_first file dir)
   get_property(includes DIRECTORY "${dir}" PROPERTY TEST_INCLUDE_FILES)
   set_property(DIRECTORY "${dir}" PROPERTY TEST_INCLUDE_FILES "${file}" ${includes})
   get_property(folders DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
   foreach(folder IN LISTS folders)
-    quandor_finish_tests("${folder}")
+    quandor_read_first("${file}" "${folder}")
   endforeach()
+endfunction()
+
+# Writes the file, and has ctest read it first in every folder of the
+# project's. Called once every folder is added.
+function(quandor_finish_tests)
+  set(content "")
+  foreach(variable IN LISTS QUANDOR_TEST_ENVIRONMENT)
+    string(REGEX MATCH "^([^=]+)=(.*)$" _ "${variable}")
+    string(APPEND content "set(ENV{${CMAKE_MATCH_1}} [==[${CMAKE_MATCH_2}]==])\n")
+  endforeach()
+  get_property(multi_config GLOBAL PROPERTY GENERATOR_IS_MULTI_CONFIG)
+  if(multi_config)
+    set(default "${CMAKE_DEFAULT_BUILD_TYPE}")
+    if(default STREQUAL "")
+      list(GET CMAKE_CONFIGURATION_TYPES 0 default)
+    endif()
+    string(APPEND content "if(NOT CTEST_CONFIGURATION_TYPE)\n"
+                          "  set(CTEST_CONFIGURATION_TYPE ${default})\n"
+                          "endif()\n")
+  endif()
+  set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
+  file(WRITE "${file}" "${content}")
+  quandor_read_first("${file}" "${PROJECT_SOURCE_DIR}")
 endfunction()

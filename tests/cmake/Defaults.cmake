@@ -145,6 +145,18 @@ add_compile_options(\${PARENT_OPTION})
 set(QUANDOR_INSTALL ON)
 add_subdirectory([==[${SOURCE_DIR}]==] quandor)
 ")
+# Configures the parent with the compile option given; sets `status` and
+# `log`.
+function(configure_parent option)
+  file(REMOVE_RECURSE "${SCRATCH}")
+  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
+                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
+                          "-DPARENT_OPTION=${option}"
+                  RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  set(status "${result}" PARENT_SCOPE)
+  set(log "${output}" PARENT_SCOPE)
+endfunction()
+
 # Each layout of the table, but libc++'s where this build has none
 # (PARENT_LIBCXX).
 cmake_policy(SET CMP0057 NEW)
@@ -156,11 +168,7 @@ endif()
 while(layouts)
   list(POP_FRONT layouts part option)
   quandor_stdlib_name(stdlib ${option})
-  file(REMOVE_RECURSE "${SCRATCH}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
-                          "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
-                          "-DPARENT_OPTION=${option}"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+  configure_parent("${option}")
   file(GLOB_RECURSE exported "${SCRATCH}/quandor/CMakeFiles/Export/*/quandor-targets.cmake")
   set(target_options "")
   if(exported)
@@ -182,11 +190,7 @@ endwhile()
 
 # What configuring cannot see is said: a parent's option in a generator
 # expression, and a layout in one configuration of a multi-config build.
-file(REMOVE_RECURSE "${SCRATCH}")
-execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
-                        "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
-                        "-DPARENT_OPTION=$<$<COMPILE_LANGUAGE:CXX>:-D_GLIBCXX_DEBUG>"
-                RESULT_VARIABLE status OUTPUT_VARIABLE log ERROR_VARIABLE log)
+configure_parent("$<$<COMPILE_LANGUAGE:CXX>:-D_GLIBCXX_DEBUG>")
 string(REGEX REPLACE "[ \t\r\n]+" " " said "${log}")
 string(FIND "${said}" "may put Quandor in another layout of the standard library (-D_GLIBCXX_DEBUG), which configuring cannot see" at)
 if(NOT status EQUAL 0 OR at EQUAL -1)
