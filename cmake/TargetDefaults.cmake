@@ -17,8 +17,11 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
               -Wold-style-cast
               -Wnon-virtual-dtor
               -Wdouble-promotion)
+  # At the link too, where link-time optimisation warns of what it sees
+  # across units.
   if(QUANDOR_WARNINGS_AS_ERRORS)
     target_compile_options(quandor_warnings INTERFACE -Werror)
+    target_link_options(quandor_warnings INTERFACE -Werror)
   endif()
 elseif(MSVC)
   target_compile_options(quandor_warnings INTERFACE /W4)

@@ -90,6 +90,10 @@ separate_arguments(consumer_flags UNIX_COMMAND "${consumer_cxx_flags}")
 set(consumer_compile ${compile} ${consumer_flags})
 list(APPEND compile ${flags})
 quandor_script_fact(COMPILE ${compile})
+# The project's warnings, as its own targets get them, at the compile and at
+# the link.
+quandor_script_fact(WARNINGS $<TARGET_PROPERTY:quandor_warnings,INTERFACE_COMPILE_OPTIONS>)
+quandor_script_fact(LINK_WARNINGS $<TARGET_PROPERTY:quandor_warnings,INTERFACE_LINK_OPTIONS>)
 quandor_script_fact(CONSUMER_COMPILE ${consumer_compile})
 
 set(setup -G "${CMAKE_GENERATOR}" "-DCMAKE_MAKE_PROGRAM=${CMAKE_MAKE_PROGRAM}"

@@ -27,7 +27,7 @@ include("${FACTS}")
 set(BASELINE "${SOURCE_DIR}/abi/libquandor.abi")
 file(REMOVE_RECURSE "${SCRATCH}")
 file(GLOB public_headers "${SOURCE_DIR}/src/Quandor/*.h")
-file(COPY ${public_headers} DESTINATION "${SCRATCH}/include/Quandor")
+file(COPY ${public_headers} DESTINATION "${SCRATCH}/include/Quandor" NO_SOURCE_PERMISSIONS)
 set(headers "${SCRATCH}/include")
 
 # Sets `out` to the baseline of the library as abidw writes it. Each

@@ -9,8 +9,8 @@
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
 file(REMOVE_RECURSE "${SCRATCH}")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/meson/" DESTINATION "${SCRATCH}/source")
-file(COPY "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" DESTINATION "${SCRATCH}/source")
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/meson/" DESTINATION "${SCRATCH}/source" NO_SOURCE_PERMISSIONS)
+file(COPY "${CMAKE_CURRENT_LIST_DIR}/consumer/main.cpp" DESTINATION "${SCRATCH}/source" NO_SOURCE_PERMISSIONS)
 set(ENV{PKG_CONFIG_LIBDIR} "${PC_DIR}")
 unset(ENV{PKG_CONFIG_PATH})
 set(ENV{CXX} "${COMPILER}")
