@@ -116,6 +116,14 @@ endforeach()
 
 foreach(name IN LISTS all)
   set(preset "${preset_${name}}")
+  # A plain ctest in a build folder, as a row and the README run it, reads no
+  # preset: what a test needs at run time, the build sets.
+  string(JSON environment ERROR_VARIABLE none GET "${preset}" environment)
+  if(NOT none)
+    lint_error("preset ${name} sets an environment, which a plain ctest in its build folder "
+               "does not see: what the tests need at run time is set by the build "
+               "(cmake/Testing.cmake)")
+  endif()
   set(own "")
   string(JSON cache ERROR_VARIABLE none GET "${preset}" cacheVariables)
   if(NOT none)
@@ -163,11 +171,15 @@ foreach(name IN LISTS shown)
   if(DEFINED real_CMAKE_TOOLCHAIN_FILE AND NOT EXISTS "${real_CMAKE_TOOLCHAIN_FILE}")
     lint_error("preset ${name}: its toolchain file ${real_CMAKE_TOOLCHAIN_FILE} does not exist")
   endif()
-  unset(real_CMAKE_TOOLCHAIN_FILE)
   string(JSON machine ERROR_VARIABLE native GET "${preset_${name}}" vendor quandor machine)
-  if(native)
+  if(native AND (DEFINED real_CMAKE_TOOLCHAIN_FILE OR DEFINED real_CMAKE_CROSSCOMPILING_EMULATOR))
+    lint_error("preset ${name} builds for another machine (a toolchain file or an emulator) "
+               "and names none in vendor.quandor.machine")
+  elseif(native)
     set(machine "x86-64 Linux")
   endif()
+  unset(real_CMAKE_TOOLCHAIN_FILE)
+  unset(real_CMAKE_CROSSCOMPILING_EMULATOR)
   if(NOT machine IN_LIST machines)
     list(APPEND machines "${machine}")
   endif()
