@@ -9,7 +9,11 @@
 # - its build has the tests (QUANDOR_BUILD_TESTS or QUANDOR_BUILD_FUZZERS ON
 #   in its cache) and what ran is not every test it registers: a plain ctest
 #   in its folder, or the workflow's test step, which must run as many.
-# Expects: TREE, PRESET, WORKFLOW.
+# Expects: PRESET; TREE (default: the current folder), WORKFLOW (default
+# OFF).
+if(NOT DEFINED TREE)
+  set(TREE "${CMAKE_CURRENT_BINARY_DIR}")
+endif()
 
 get_filename_component(bin "${CMAKE_COMMAND}" DIRECTORY)
 set(ctest "${bin}/ctest")

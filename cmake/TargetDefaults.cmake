@@ -30,6 +30,21 @@ elseif(MSVC)
   endif()
 endif()
 
+# A linter the build is asked to run on every unit (the presets that lint)
+# that is not installed fails the configure, naming its package, rather than
+# every unit at the build.
+foreach(linter IN ITEMS CLANG_TIDY CPPCHECK)
+  if(CMAKE_CXX_${linter})
+    list(GET CMAKE_CXX_${linter} 0 command)
+    find_program(QUANDOR_${linter}_FOUND NAMES "${command}" NO_CACHE)
+    if(NOT QUANDOR_${linter}_FOUND)
+      string(REGEX REPLACE "-[0-9]+$" "" package "${command}")
+      message(FATAL_ERROR "CMAKE_CXX_${linter} runs ${command} on every unit, and it is not "
+                          "installed (Debian: ${package})")
+    endif()
+  endif()
+endforeach()
+
 # C++17 without extensions, unless the user chose a standard (17 or later) or
 # extensions; and the project's warnings.
 function(quandor_target_defaults target)

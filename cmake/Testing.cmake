@@ -57,6 +57,17 @@ function(quandor_finish_tests)
                           "  set(CTEST_CONFIGURATION_TYPE ${default})\n"
                           "endif()\n")
   endif()
+  # Tests run before the build would each fail their own way: one message
+  # says to build first.
+  set(config "${CMAKE_BUILD_TYPE}")
+  if(multi_config)
+    set(config "\${CTEST_CONFIGURATION_TYPE}")
+  endif()
+  file(GENERATE OUTPUT "${PROJECT_BINARY_DIR}/TestBuilt-$<CONFIG>.cmake" CONTENT
+       "if(NOT EXISTS [==[$<TARGET_FILE:quandor>]==])
+  message(FATAL_ERROR [==[The tests run what the build makes, and it is not built: build first, with cmake --build ${PROJECT_BINARY_DIR}$<$<BOOL:${multi_config}>: --config $<CONFIG>>]==])
+endif()\n")
+  string(APPEND content "include(\"${PROJECT_BINARY_DIR}/TestBuilt-${config}.cmake\" OPTIONAL)\n")
   set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
   file(WRITE "${file}" "${content}")
   quandor_read_first("${file}" "${PROJECT_SOURCE_DIR}")

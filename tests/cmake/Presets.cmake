@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 # The lint of the hand-written presets of SOURCE_DIR, read as CMake reads
 # them: every configure preset shown (`cmake --list-presets`) has a plain name
-# and a display name, and its toolchain file, if any, exists; no inherits list
+# and a display name, and every hidden one a name that begins with _, and its toolchain file, if any, exists; no inherits list
 # hides a setting (CMake takes each setting from the first preset listed that
 # has it, so a later one's other value never applies: a preset that means to
 # change a setting sets it itself); and the README's list of machines is the
@@ -116,6 +116,12 @@ endforeach()
 
 foreach(name IN LISTS all)
   set(preset "${preset_${name}}")
+  # A user's word for a preset that lands on a hidden one gets CMake's
+  # "Cannot use hidden preset" instead of the list of those there are.
+  if(NOT name IN_LIST shown AND NOT name MATCHES "^_")
+    lint_error("hidden preset ${name}: its name does not begin with _, so a user who types it "
+               "is told it is hidden, not shown the presets there are")
+  endif()
   # A plain ctest in a build folder, as a row and the README run it, reads no
   # preset: what a test needs at run time, the build sets.
   string(JSON environment ERROR_VARIABLE none GET "${preset}" environment)
