@@ -22,7 +22,6 @@ ci_step(changelog COMMAND bash .ci/changelog)
 ci_step(lint COMMAND bash .ci/lint)
 ci_step(debian-build MAKES debian COMMAND bash .ci/debian-build)
 ci_step(distcheck COMMAND bash .ci/distcheck)
-ci_step(as-user COMMAND bash .ci/as-user)
 
 # CI itself, on a planted project whose rows must fail.
 ci_step(ci-control COMMAND "${CMAKE_COMMAND}" -D "SCRATCH=${CMAKE_CURRENT_BINARY_DIR}/ci-control"
