@@ -12,6 +12,9 @@
 set(QUANDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1" "TSAN_OPTIONS=halt_on_error=1")
 
+# The variables the gates read, which no test sets on its own.
+set(QUANDOR_GATE_VARIABLES ASAN_OPTIONS UBSAN_OPTIONS TSAN_OPTIONS LSAN_OPTIONS VALGRIND_OPTS)
+
 # A machine whose float arithmetic rounds to nearest whatever rounding mode
 # fesetround takes (alpha's instructions as g++ emits them, armel's software
 # floating point, mips64el under its qemu) says so in its preset: the test of the modes is told, and
@@ -70,5 +73,21 @@ endif()\n")
   string(APPEND content "include(\"${PROJECT_BINARY_DIR}/TestBuilt-${config}.cmake\" OPTIONAL)\n")
   set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
   file(WRITE "${file}" "${content}")
+
+  # No test sets a variable a gate reads; the control, a folder whose one
+  # test does.
+  list(JOIN QUANDOR_GATE_VARIABLES "|" variables)
+  set(check ${CMAKE_COMMAND} -D "CONFIG=$<CONFIG>" -D "VARIABLES=${variables}")
+  set(script -P "${PROJECT_SOURCE_DIR}/tests/support/TestProperties.cmake")
+  add_test(NAME tests.properties
+           COMMAND ${check} -D "TEST_DIR=${PROJECT_BINARY_DIR}" ${script})
+  set(planted "${PROJECT_BINARY_DIR}/tests.properties.control")
+  file(WRITE "${planted}/CTestTestfile.cmake"
+       "add_test(planted [==[${CMAKE_COMMAND}]==] -E true)
+set_tests_properties(planted PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)\n")
+  quandor_control(tests.properties.control
+    "planted (ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)"
+    ${check} -D "TEST_DIR=${planted}" ${script})
+  set_tests_properties(tests.properties PROPERTIES LABELS ${QUANDOR_LABEL_SCRIPT})
   quandor_read_first("${file}" "${PROJECT_SOURCE_DIR}")
 endfunction()
