@@ -71,12 +71,9 @@ std::uint64_t thirdAndTwentyFifth() {
 }
 
 // Whether the directed mode now set is honoured: the two quotients differ from
-// `toNearest`. A machine that takes a mode and ignores it must say so.
+// `toNearest`.
 bool honoured(std::uint64_t toNearest) {
-  if (thirdAndTwentyFifth() != toNearest) return true;
-  EXPECT_NE(std::getenv("QUANDOR_ROUNDING_MODES_IGNORED"), nullptr)
-      << "the mode was set, and a division still rounds to nearest";
-  return false;
+  return thirdAndTwentyFifth() != toNearest;
 }
 
 // The bits hold in the default rounding mode; a caller that sets another gets
@@ -84,9 +81,8 @@ bool honoured(std::uint64_t toNearest) {
 // floating point has no other mode (soft float) refuses to set one: that row
 // is skipped. One that takes the mode and still rounds to nearest (valgrind,
 // alpha's instructions, armel's software) says so, through its build or its
-// gate (QUANDOR_ROUNDING_MODES_IGNORED): anywhere else, a mode set and not
-// honoured fails, so that a broken test of whether it is honoured cannot
-// skip every row.
+// gate (QUANDOR_ROUNDING_MODES_IGNORED): anywhere else, every mode set is
+// checked, so that a broken test of whether it is honoured cannot skip a row.
 TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   const struct {
     const char* name;
@@ -103,13 +99,17 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
   const StockInfoRequest request(nullptr, 4);
   const int before = std::fegetround();
   const std::uint64_t toNearest = thirdAndTwentyFifth();
+  int set = 0;
+  int checked = 0;
   for (const auto& c : kCases) {
     SCOPED_TRACE(c.name);
     if (std::fesetround(c.mode) != 0) continue;
+    ++set;
     if (c.mode != FE_TONEAREST && !honoured(toNearest)) {
       std::fesetround(before);
       continue;
     }
+    ++checked;
     const float basicPrice = request.basicPrice();
     const float tax = request.tax();
     const float price = request.price();
@@ -117,6 +117,10 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
     EXPECT_EQ(bitsOf(basicPrice), c.basicPrice);
     EXPECT_EQ(bitsOf(tax), c.tax);
     EXPECT_EQ(bitsOf(price), c.price);
+  }
+  if (std::getenv("QUANDOR_ROUNDING_MODES_IGNORED") == nullptr) {
+    EXPECT_EQ(checked, set)
+        << "a mode was set, and a division still rounds to nearest";
   }
 }
 
