@@ -76,6 +76,14 @@ bool honoured(std::uint64_t toNearest) {
   return thirdAndTwentyFifth() != toNearest;
 }
 
+// Where the machine does not say that it ignores modes, every mode set was
+// checked.
+void expectEveryModeSetChecked(int set, int checked) {
+  if (std::getenv("QUANDOR_ROUNDING_MODES_IGNORED") != nullptr) return;
+  EXPECT_EQ(checked, set)
+      << "a mode was set, and a division still rounds to nearest";
+}
+
 // The bits hold in the default rounding mode; a caller that sets another gets
 // each operation rounded once in it, every time it asks. A machine whose
 // floating point has no other mode (soft float) refuses to set one: that row
@@ -118,10 +126,7 @@ TEST(StockInfoRequestTest, EachOperationRoundsInTheCallersRoundingMode) {
     EXPECT_EQ(bitsOf(tax), c.tax);
     EXPECT_EQ(bitsOf(price), c.price);
   }
-  if (std::getenv("QUANDOR_ROUNDING_MODES_IGNORED") == nullptr) {
-    EXPECT_EQ(checked, set)
-        << "a mode was set, and a division still rounds to nearest";
-  }
+  expectEveryModeSetChecked(set, checked);
 }
 
 TEST(StockInfoRequestTest, SameCountSamePriceWhateverTheNames) {
