@@ -8,7 +8,9 @@
 # path leads to the library), and a program compiled with what the installed
 # pkg-config file gives builds and runs (its folders are the ones given, not
 # appended to the prefix); and an install into another prefix, whose files
-# would name the configured one, is refused.
+# would name the configured one, is refused, each component's alone too. In a
+# third layout only the headers' folder is absolute, which ties nothing: an
+# install into another prefix works, and its demo runs.
 # Expects: SCRATCH, PKG_CONFIG (optional).
 include("${CMAKE_CURRENT_LIST_DIR}/../support/RunProgram.cmake")
 
@@ -24,9 +26,9 @@ set(outside "${temporary}/quandor-absolute-folders-${tag}")
 set(prefix "${outside}/prefix")
 set(includedir "${outside}/elsewhere/include")
 
-foreach(layout IN ITEMS "lib;${prefix}/lib;bin" "lib;lib;${prefix}/bin")
-  list(GET layout 1 libdir)
-  list(GET layout 2 bindir)
+foreach(layout IN ITEMS "${prefix}/lib;bin" "lib;${prefix}/bin" "lib;bin")
+  list(GET layout 0 libdir)
+  list(GET layout 1 bindir)
   file(REMOVE_RECURSE "${outside}")
   run("${CMAKE_COMMAND}" -S "${SOURCE_DIR}" -B "${SCRATCH}/build" ${SETUP}
       "-DCMAKE_BUILD_TYPE=${BUILD_TYPE}" "-DCMAKE_INSTALL_PREFIX=${prefix}"
@@ -38,14 +40,32 @@ foreach(layout IN ITEMS "lib;${prefix}/lib;bin" "lib;lib;${prefix}/bin")
   cmake_path(ABSOLUTE_PATH libdir BASE_DIRECTORY "${prefix}")
   expect_output("${bindir}/quandor-demo${EXE_SUFFIX}" "${expected_demo}")
   # Installed the README's way, into another prefix than the one configured,
-  # it is refused, saying why, and installs nothing there.
-  execute_process(COMMAND "${CMAKE_COMMAND}" --install "${SCRATCH}/build" --config "${BUILD_TYPE}"
-                          --prefix "${outside}/other"
-                  RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
-  string(REGEX REPLACE "[ \t\r\n]+" " " said "${said}")
-  if(status EQUAL 0 OR EXISTS "${outside}/other"
-     OR NOT said MATCHES "An install into ${outside}/other is refused: with CMAKE_INSTALL_")
-    message(FATAL_ERROR "an install into another prefix was not refused (exit ${status}): ${said}")
+  # whole or a component alone, it is refused, saying why, and installs
+  # nothing there; where only the headers' folder is absolute, it works.
+  foreach(component IN ITEMS "" Quandor_Runtime Quandor_Development)
+    set(only "")
+    set(shown "")
+    if(component)
+      set(only --component ${component})
+      set(shown " of ${component}")
+    endif()
+    execute_process(COMMAND "${CMAKE_COMMAND}" --install "${SCRATCH}/build" --config "${BUILD_TYPE}"
+                            --prefix "${outside}/other" ${only}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE said ERROR_VARIABLE said)
+    string(REGEX REPLACE "[ \t\r\n]+" " " said "${said}")
+    if(layout STREQUAL "lib;bin")
+      if(NOT status EQUAL 0)
+        message(FATAL_ERROR "with only the headers' folder absolute, an install${shown} into "
+                            "another prefix failed (exit ${status}): ${said}")
+      endif()
+    elseif(status EQUAL 0 OR EXISTS "${outside}/other"
+           OR NOT said MATCHES "An install into ${outside}/other is refused: with CMAKE_INSTALL_")
+      message(FATAL_ERROR "an install${shown} into another prefix was not refused "
+                          "(exit ${status}): ${said}")
+    endif()
+  endforeach()
+  if(layout STREQUAL "lib;bin")
+    expect_output("${outside}/other/bin/quandor-demo${EXE_SUFFIX}" "${expected_demo}")
   endif()
 
   if(PKG_CONFIG)
