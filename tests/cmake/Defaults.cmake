@@ -142,16 +142,17 @@ file(REMOVE_RECURSE "${parent}")
 file(WRITE "${parent}/CMakeLists.txt" "cmake_minimum_required(VERSION 3.20)
 project(Parent CXX)
 add_compile_options(\${PARENT_OPTION})
+add_compile_definitions(\${PARENT_DEFINITION})
 set(QUANDOR_INSTALL ON)
 add_subdirectory([==[${SOURCE_DIR}]==] quandor)
 ")
-# Configures the parent with the compile option given; sets `status` and
-# `log`.
+# Configures the parent with the compile option given, and the definition
+# after it if any; sets `status` and `log`.
 function(configure_parent option)
   file(REMOVE_RECURSE "${SCRATCH}")
   execute_process(COMMAND "${CMAKE_COMMAND}" -S "${parent}" -B "${SCRATCH}" -G "${GENERATOR}"
                           "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" ${setup}
-                          "-DPARENT_OPTION=${option}"
+                          "-DPARENT_OPTION=${option}" "-DPARENT_DEFINITION=${ARGN}"
                   RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   set(status "${result}" PARENT_SCOPE)
   set(log "${output}" PARENT_SCOPE)
@@ -188,15 +189,20 @@ while(layouts)
   endif()
 endwhile()
 
-# What configuring cannot see is said: a parent's option in a generator
-# expression, and a layout in one configuration of a multi-config build.
-configure_parent("$<$<COMPILE_LANGUAGE:CXX>:-D_GLIBCXX_DEBUG>")
-string(REGEX REPLACE "[ \t\r\n]+" " " said "${log}")
-string(FIND "${said}" "may put Quandor in another layout of the standard library (-D_GLIBCXX_DEBUG), which configuring cannot see" at)
-if(NOT status EQUAL 0 OR at EQUAL -1)
-  message(FATAL_ERROR "a parent's option in a generator expression is not said to be "
-                      "unseen (exit ${status}):\n${log}")
-endif()
+# What configuring cannot see is said: a parent's option or definition in a
+# generator expression, and a layout in one configuration of a multi-config
+# build.
+function(expect_unseen what option definition)
+  configure_parent("${option}" ${definition})
+  string(REGEX REPLACE "[ \t\r\n]+" " " said "${log}")
+  string(FIND "${said}" "may put Quandor in another layout of the standard library (-D_GLIBCXX_DEBUG), which configuring cannot see" at)
+  if(NOT status EQUAL 0 OR at EQUAL -1)
+    message(FATAL_ERROR "a parent's ${what} in a generator expression is not said to be "
+                        "unseen (exit ${status}):\n${log}")
+  endif()
+endfunction()
+expect_unseen(option "$<$<COMPILE_LANGUAGE:CXX>:-D_GLIBCXX_DEBUG>" "")
+expect_unseen(definition "" "$<$<CONFIG:Debug>:_GLIBCXX_DEBUG>")
 if(GENERATOR STREQUAL "Ninja")
   expect_refused("CMAKE_CXX_FLAGS_DEBUG holds -D_GLIBCXX_DEBUG, which puts Quandor"
                  ${setup} -G "Ninja Multi-Config" "-DCMAKE_CXX_FLAGS_DEBUG=-g -D_GLIBCXX_DEBUG")
