@@ -87,7 +87,8 @@ if(NOT status EQUAL 0)
   endforeach()
   message(FATAL_ERROR "memcheck fails (ctest exit ${status}):\n${out}\n${reports}")
 elseif(unchecked)
-  message(FATAL_ERROR "memcheck left out these programs of the tests: ${unchecked}\n"
+  list(JOIN unchecked "\n  " unchecked)
+  message(FATAL_ERROR "memcheck left out these programs of the tests:\n  ${unchecked}\n"
                       "(checked: ${checked})\n${out}")
 endif()
 list(LENGTH checked count)
