@@ -16,6 +16,9 @@ foreach(version IN LISTS cmakes)
                   --build-options -DQUANDOR_BUILD_TESTS=ON
                   --test-command ${bin}/ctest --output-on-failure --no-tests=error)
 endforeach()
+# The README names them.
+list(JOIN cmakes " and " named)
+ci_step(readme-cmakes COMMAND grep -qF "CMake ${named}," README.md)
 
 ci_step(readme COMMAND bash .ci/readme)
 ci_step(changelog COMMAND bash .ci/changelog)
