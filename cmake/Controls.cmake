@@ -30,43 +30,21 @@ endfunction()
 # declares one: the test NAME runs the command, which runs a planted fault
 # under the gate, and passes only when the gate's report matches `regex`.
 # With FAILS, where the gate's verdict is its exit status, the command must
-# also fail, and `regex` is plain text (quandor_control). GUARDS names the
-# test of this folder that is the gate's own run of the command: no property
-# of it may change its verdict from its exit status, which the control, a run
-# of the same command judged by its status and report, could not see. That is
-# checked once the folder is read.
+# also fail, and `regex` is plain text (quandor_control). The gate's own run
+# of the command is a test labelled QUANDOR_LABEL_GATE, on which no property
+# may change its verdict from its exit status (tests.properties).
 function(quandor_gate_control gate name)
-  cmake_parse_arguments(PARSE_ARGV 2 arg "FAILS" "REPORT;GUARDS" "COMMAND")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "FAILS" "REPORT" "COMMAND")
   set_property(GLOBAL APPEND PROPERTY quandor_gates ${gate})
   if(NOT gate IN_LIST QUANDOR_CONTROLS)
     return()
   elseif(arg_FAILS)
     quandor_control(${name} "${arg_REPORT}" ${arg_COMMAND})
-    if(arg_GUARDS)
-      # A deferred call's arguments are read when it runs: these are
-      # written into it now.
-      cmake_language(EVAL CODE
-        "cmake_language(DEFER CALL quandor_check_verdict [==[${arg_GUARDS}]==] [==[${name}]==])")
-    endif()
   else()
     add_test(NAME ${name} COMMAND ${arg_COMMAND})
     set_tests_properties(${name} PROPERTIES PASS_REGULAR_EXPRESSION "${arg_REPORT}"
                                             LABELS ${QUANDOR_LABEL_CONTROL})
   endif()
-endfunction()
-
-# Stops the configure when the gate's test `test` has a property that changes
-# its verdict from its exit status, which its control `control` cannot see.
-function(quandor_check_verdict test control)
-  foreach(property IN ITEMS PASS_REGULAR_EXPRESSION SKIP_REGULAR_EXPRESSION
-                            SKIP_RETURN_CODE WILL_FAIL DISABLED)
-    get_test_property(${test} ${property} value)
-    if(value)
-      message(FATAL_ERROR "The test ${test} has ${property} \"${value}\", which changes its "
-                          "verdict from its command's status: its control ${control}, the "
-                          "same command judged by its status, cannot see that")
-    endif()
-  endforeach()
 endfunction()
 
 # Stops the configure when QUANDOR_CONTROLS names a gate whose controls this

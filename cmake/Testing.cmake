@@ -74,19 +74,22 @@ endif()\n")
   set(file "${PROJECT_BINARY_DIR}/TestEnvironment.cmake")
   file(WRITE "${file}" "${content}")
 
-  # No test sets a variable a gate reads; the control, a folder whose one
-  # test does.
+  # No test has a property that switches a gate off unseen; the control, a
+  # folder with one of each kind.
   list(JOIN QUANDOR_GATE_VARIABLES "|" variables)
-  set(check ${CMAKE_COMMAND} -D "CONFIG=$<CONFIG>" -D "VARIABLES=${variables}")
+  set(check ${CMAKE_COMMAND} -D "CONFIG=$<CONFIG>" -D "VARIABLES=${variables}"
+            -D "GATE_LABEL=${QUANDOR_LABEL_GATE}")
   set(script -P "${PROJECT_SOURCE_DIR}/tests/support/TestProperties.cmake")
   add_test(NAME tests.properties
            COMMAND ${check} -D "TEST_DIR=${PROJECT_BINARY_DIR}" ${script})
   set(planted "${PROJECT_BINARY_DIR}/tests.properties.control")
   file(WRITE "${planted}/CTestTestfile.cmake"
        "add_test(planted [==[${CMAKE_COMMAND}]==] -E true)
-set_tests_properties(planted PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)\n")
+set_tests_properties(planted PROPERTIES ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
+add_test(planted-gate [==[${CMAKE_COMMAND}]==] -E true)
+set_tests_properties(planted-gate PROPERTIES LABELS ${QUANDOR_LABEL_GATE} WILL_FAIL ON)\n")
   quandor_control(tests.properties.control
-    "planted (ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)"
+    "planted (ENVIRONMENT ASAN_OPTIONS=detect_leaks=0) planted-gate (WILL_FAIL ON, on a gate's run)"
     ${check} -D "TEST_DIR=${planted}" ${script})
   set_tests_properties(tests.properties PROPERTIES LABELS ${QUANDOR_LABEL_SCRIPT})
   quandor_read_first("${file}" "${PROJECT_SOURCE_DIR}")

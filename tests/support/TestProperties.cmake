@@ -1,12 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The Quandor authors
 # SPDX-License-Identifier: MIT
-# No test of the build sets, by its ENVIRONMENT or ENVIRONMENT_MODIFICATION,
-# a variable that a gate reads (the sanitizers' options, valgrind's): the
-# build sets those for every test (cmake/Testing.cmake), and a test's own
-# value would switch a gate off for that test unseen, since the gate's
-# controls are other tests. The tests are read as ctest lists them, those
-# that GoogleTest's discovery adds among them.
-# Expects: TEST_DIR, CONFIG, VARIABLES (the names, joined by |).
+# No test of the build has a property that switches a gate off unseen, where
+# the gate's controls, which are other tests, cannot see it:
+# - an ENVIRONMENT or ENVIRONMENT_MODIFICATION that sets a variable a gate
+#   reads (the sanitizers' options, valgrind's), which the build sets for
+#   every test (cmake/Testing.cmake);
+# - on a gate's own run (a test labelled GATE_LABEL), a property that changes
+#   its verdict from its command's status, which its controls, runs of the
+#   same command judged by their status and report, take as it is.
+# The tests are read as ctest lists them, those that GoogleTest's discovery
+# adds among them.
+# Expects: TEST_DIR, CONFIG, VARIABLES (the names, joined by |), GATE_LABEL.
+cmake_minimum_required(VERSION 3.20)
 get_filename_component(bin "${CMAKE_COMMAND}" DIRECTORY)
 execute_process(COMMAND "${bin}/ctest" --test-dir "${TEST_DIR}" --show-only=json-v1 -C "${CONFIG}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE json ERROR_VARIABLE error)
@@ -24,26 +29,49 @@ foreach(i RANGE 1 ${count})
     continue()
   endif()
   string(JSON n LENGTH "${properties}")
+  # Its properties, by name, each value a list.
+  set(names "")
   foreach(j RANGE 1 ${n})
     math(EXPR p "${j} - 1")
     string(JSON property GET "${properties}" ${p} name)
-    if(NOT property MATCHES "^ENVIRONMENT(_MODIFICATION)?$")
-      continue()
+    string(JSON value GET "${properties}" ${p} value)
+    string(JSON type TYPE "${properties}" ${p} value)
+    if(type STREQUAL "ARRAY")
+      string(JSON m LENGTH "${value}")
+      set(items "")
+      foreach(k RANGE 1 ${m})
+        math(EXPR v "${k} - 1")
+        string(JSON item GET "${value}" ${v})
+        list(APPEND items "${item}")
+      endforeach()
+      set(value "${items}")
     endif()
-    string(JSON values GET "${properties}" ${p} value)
-    string(JSON m LENGTH "${values}")
-    foreach(k RANGE 1 ${m})
-      math(EXPR v "${k} - 1")
-      string(JSON value GET "${values}" ${v})
-      if(value MATCHES "^(${VARIABLES})=")
-        list(APPEND found "${name} (${property} ${value})")
+    list(APPEND names ${property})
+    set("value_${property}" "${value}")
+  endforeach()
+  foreach(property IN ITEMS ENVIRONMENT ENVIRONMENT_MODIFICATION)
+    if(property IN_LIST names)
+      foreach(value IN LISTS value_${property})
+        if(value MATCHES "^(${VARIABLES})=")
+          list(APPEND found "${name} (${property} ${value})")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  if("LABELS" IN_LIST names AND GATE_LABEL IN_LIST value_LABELS)
+    foreach(property IN ITEMS PASS_REGULAR_EXPRESSION FAIL_REGULAR_EXPRESSION
+                              SKIP_REGULAR_EXPRESSION SKIP_RETURN_CODE WILL_FAIL DISABLED)
+      if(property IN_LIST names)
+        list(APPEND found "${name} (${property} ${value_${property}}, on a gate's run)")
       endif()
     endforeach()
+  endif()
+  foreach(property IN LISTS names)
+    unset("value_${property}")
   endforeach()
 endforeach()
 if(found)
   list(JOIN found "\n  " found)
-  message(FATAL_ERROR "these tests set a variable that a gate reads, which the build sets for "
-                      "every test (cmake/Testing.cmake):\n  ${found}")
+  message(FATAL_ERROR "these tests have a property that switches a gate off unseen:\n  ${found}")
 endif()
-message(STATUS "${count} tests: none sets ${VARIABLES}")
+message(STATUS "${count} tests: none sets ${VARIABLES}, and no gate's run changes its verdict")
