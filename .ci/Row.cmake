@@ -15,9 +15,6 @@ if(NOT DEFINED TREE)
   set(TREE "${CMAKE_CURRENT_BINARY_DIR}")
 endif()
 
-get_filename_component(bin "${CMAKE_COMMAND}" DIRECTORY)
-set(ctest "${bin}/ctest")
-
 # Runs the command after `what`, showing its output as it comes, and sets
 # `out` to it; fails the row, naming `what`, when it fails.
 function(step what)
@@ -75,11 +72,11 @@ if(NOT tested)
 endif()
 if(NOT WORKFLOW)
   step("its tests" "${CMAKE_COMMAND}" -E chdir "${build}"
-       "${ctest}" --output-on-failure --no-tests=error)
+       "${CMAKE_CTEST_COMMAND}" --output-on-failure --no-tests=error)
   return()
 endif()
 # The workflow's test step runs every test the build registers.
-step("counting its tests" "${ctest}" --test-dir "${build}" -N)
+step("counting its tests" "${CMAKE_CTEST_COMMAND}" --test-dir "${build}" -N)
 string(REGEX MATCH "Total Tests: ([0-9]+)" _ "${out}")
 set(registered "${CMAKE_MATCH_1}")
 string(REGEX MATCHALL "tests passed, [0-9]+ tests failed out of [0-9]+" closing "${run}")

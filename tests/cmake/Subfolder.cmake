@@ -11,7 +11,6 @@
 # OTHER_CONFIG (another of a multi-config build's, or empty); of the build's
 # facts, TEST_ENVIRONMENT (the tests' environment, NAME=VALUE).
 include("${FACTS}")
-get_filename_component(bin "${CMAKE_COMMAND}" DIRECTORY)
 set(unset "")
 foreach(variable IN LISTS TEST_ENVIRONMENT)
   string(REGEX MATCH "^[^=]+" name "${variable}")
@@ -20,8 +19,8 @@ endforeach()
 
 # Runs the probe with the ctest options after `config`, which it must run in.
 function(probe config)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset} "${bin}/ctest" --test-dir "${FOLDER}"
-                          -R "^${PROBE}$" -V ${ARGN}
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E env ${unset} "${CMAKE_CTEST_COMMAND}"
+                          --test-dir "${FOLDER}" -R "^${PROBE}$" -V ${ARGN}
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   list(JOIN ARGN " " options)
   # ctest -V puts the test's number before each line of its output.

@@ -12,8 +12,7 @@
 # adds among them.
 # Expects: TEST_DIR, CONFIG, VARIABLES (the names, joined by |), GATE_LABEL.
 cmake_minimum_required(VERSION 3.20)
-get_filename_component(bin "${CMAKE_COMMAND}" DIRECTORY)
-execute_process(COMMAND "${bin}/ctest" --test-dir "${TEST_DIR}" --show-only=json-v1 -C "${CONFIG}"
+execute_process(COMMAND "${CMAKE_CTEST_COMMAND}" --test-dir "${TEST_DIR}" --show-only=json-v1 -C "${CONFIG}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE json ERROR_VARIABLE error)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "ctest cannot list the tests of ${TEST_DIR}:\n${error}")
